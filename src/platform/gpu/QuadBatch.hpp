@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/gpu/DisplayObject.hpp"
+#include "platform/gpu/Image.hpp"
+
+#include <array>
+
+namespace pm::gpu {
+
+/// Copies of textured quads, drawn in the order they were added; neighbours on one texture page cost one draw call.
+/// It keeps its memory when it is reset, so refilling it every frame allocates nothing.
+class QuadBatch final : public DisplayObject {
+public:
+    void reset();
+
+    /// Adds an image as it stands: with its own matrix and alpha.
+    void addImage(const Image& image);
+
+    /// Adds an image with this alpha and matrix in place of its own.
+    void addImage(const Image& image, double opacity, const Matrix& placement);
+
+    /// Adds the quads of another batch, through that batch's matrix and alpha.
+    void addQuadBatch(const QuadBatch& other);
+
+    [[nodiscard]] std::size_t numQuads() const;
+
+    /// Where the corners of a quad lie in the batch's space, numbered as in `Image`.
+    [[nodiscard]] std::array<Point, 4> quadCorners(std::size_t index) const;
+
+    [[nodiscard]] Rectangle bounds() const override;
+    void dispose() override;
+};
+
+using QuadBatchPtr = std::shared_ptr<QuadBatch>;
+
+} // namespace pm::gpu

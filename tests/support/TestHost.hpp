@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/bitmap/Bitmap.hpp"
+#include "platform/host/Application.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pm::test {
+
+enum class Rendering {
+    NONE, ///< Nothing is drawn, which lets minutes of play pass in milliseconds.
+    REAL  ///< The real renderer, on a window that needs no display.
+};
+
+struct HostOptions {
+    int width = 1280;
+    int height = 720;
+    Rendering rendering = Rendering::NONE;
+    std::uint64_t seed = 1;
+    std::vector<std::string> languages = {"en-GB"};
+    std::filesystem::path userData = {}; ///< Empty for a fresh temporary folder.
+};
+
+/// The real host on a hand-turned clock, with a seeded random source and scripted events.
+/// Input is queued, and arrives with the next frame as it does from a window. Positions are in stage pixels.
+class TestHost {
+public:
+    explicit TestHost(HostOptions options = {});
+    ~TestHost();
+
+    [[nodiscard]] Stage& stage();
+
+    /// Constructs an application and starts it. The first resize comes with the next frame.
+    template <typename App, typename... Args>
+    App& launch(Args&&... args) {
+        const auto application = std::make_shared<App>(std::forward<Args>(args)...);
+        start(application);
+        return *application;
+    }
+
+    /// Runs logic frames, a sixtieth of a second each.
+    void runFrames(int count = 1);
+
+    /// Turns the clock by exactly this much, running timers at their very time and the frames that fall due.
+    void advance(int milliseconds);
+
+    void press(Point position, int finger = 0);
+    void move(Point position, int finger = 0);
+    void release(Point position, int finger = 0);
+    void keyDown(std::uint32_t keyCode);
+    void keyUp(std::uint32_t keyCode);
+    void resize(int width, int height);
+    void setFocus(bool hasFocus);
+
+    /// Presses and releases, and runs the frames that deliver both.
+    void tap(Point position);
+    void type(std::uint32_t keyCode);
+
+    /// Draws both layers and reads the window back. It needs `Rendering::REAL`.
+    [[nodiscard]] Bitmap screenshot();
+
+    /// Draws both layers, and answers how many draw calls that took.
+    int draw();
+
+    [[nodiscard]] bool hasExited() const;
+    [[nodiscard]] const std::vector<std::string>& openedURLs() const;
+
+    /// The diagnostic lines so far.
+    [[nodiscard]] const std::vector<std::string>& diagnostics() const;
+
+private:
+    void start(std::shared_ptr<Application> application);
+};
+
+} // namespace pm::test
