@@ -1,6 +1,5 @@
 // The vector pool, and the operations that hand out vectors from it.
 #include "framework/maths/Vector2D.hpp"
-
 #include "platform/display/DisplayObject.hpp"
 
 #include <algorithm>
