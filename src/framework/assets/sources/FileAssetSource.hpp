@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/assets/sources/AbstractAssetSource.hpp"
+#include "platform/storage/Location.hpp"
+
+namespace pm {
+
+/// Reads assets from the files below one folder, synchronously.
+/// An id that would lead out of its folder, and a file that cannot be read, count as missing.
+class FileAssetSource : public AbstractAssetSource {
+public:
+    /// Put in front of every escaped path.
+    static inline std::string appPrefix{location::INSTALL_PREFIX};
+
+    /// The root ends in "/" unless it is empty. It lies in the install folder or, without `escapePath`, is a location.
+    explicit FileAssetSource(std::string assetPath = {}, bool escapePath = true);
+
+    [[nodiscard]] std::string getAssetPath(std::string_view id) const override;
+    [[nodiscard]] std::vector<std::string> listAssetsInPath(std::string_view path, bool useType = false) const override;
+    [[nodiscard]] bool hasAsset(std::string_view id) const override;
+    [[nodiscard]] ByteArrayPtr getByteArray(std::string_view id) override;
+
+protected:
+    [[nodiscard]] std::string getFullPath(std::string_view id, std::string_view typeFolder) const;
+
+    std::string _assetPath;
+    bool _escape;
+
+private:
+    [[nodiscard]] std::string_view typeFolderOf(std::string_view id) const;
+
+    /// Empty when the id leads out of the type folder.
+    [[nodiscard]] std::filesystem::path resolve(std::string_view id, std::string_view typeFolder) const;
+};
+
+} // namespace pm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/ByteArray.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pm {
+
+/// Element i is the block of slot i, or none for an empty slot.
+using SaveSlots = std::vector<ByteArrayPtr>;
+
+/// The base of the places where the save slots can be kept. It keeps nothing itself.
+class AbstractSaveMethod {
+public:
+    static constexpr const char* DEFAULT_LOCATION = "saveData";
+
+    explicit AbstractSaveMethod(std::string location = DEFAULT_LOCATION) : location(std::move(location)) {}
+    virtual ~AbstractSaveMethod() = default;
+
+    [[nodiscard]] virtual std::optional<SaveSlots> loadSlots() { return std::nullopt; }
+    virtual void saveSlots(const SaveSlots& /*slots*/) {}
+
+    std::string location; ///< The name of the place where the list is stored.
+};
+
+} // namespace pm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/save/AbstractSaveMethod.hpp"
+
+#include <memory>
+
+namespace pm {
+
+/// The application's saved data, as slots numbered from 0 that each hold one block of bytes.
+/// The whole list is read when a slot is first used, and is written back at once whenever one is saved.
+class SaveManager {
+public:
+    /// Set it before the first use of a slot. Without one, the slots last only as long as the run.
+    static inline std::unique_ptr<AbstractSaveMethod> saveMethod;
+
+    /// Whether the list has been loaded and is not empty. Asking does not load it.
+    [[nodiscard]] static bool hasSaveData();
+
+    /// The slot keeps the block itself. Throws `std::out_of_range` for a number below 0.
+    static void saveToSlot(ByteArrayPtr data, int slotID);
+
+    /// The slot's own block, at the position where its last reader left it; none for an empty slot.
+    [[nodiscard]] static ByteArrayPtr loadFromSlot(int slotID);
+    [[nodiscard]] static bool slotHasData(int slotID);
+
+    static void saveAllSlots();
+
+    /// Replaces the list in memory by the stored one.
+    static void loadAllSlots();
+
+private:
+    static SaveSlots& slots();
+
+    static inline std::optional<SaveSlots> _saveSlots;
+};
+
+} // namespace pm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/amf/Value.hpp"
+#include "platform/core/StringMap.hpp"
+
+#include <filesystem>
+
+namespace pm {
+
+/// Named values that are kept on the device, in one file for each store under `Folders::userData()`.
+/// Open a store, change it, flush it and let it go: two open objects of one name do not see each other's changes.
+///
+/// Nothing throws; each failure prints one diagnostic line. A file that cannot be parsed is set aside under another
+/// name, and the store starts empty. One that cannot be read or set aside is never overwritten.
+class DeviceStore {
+public:
+    /// Reads the store of that name. Any name will do: none leads out of the folder.
+    explicit DeviceStore(std::string_view name);
+
+    /// Null when there is no such property.
+    [[nodiscard]] amf::Value get(std::string_view key) const;
+    void set(std::string key, amf::Value value);
+
+    /// Writes the whole store to the device, and answers whether it got there. If not, the old file is still whole.
+    bool flush();
+
+private:
+    void load();
+    void setAside(std::string_view reason);
+
+    std::string _name;
+    std::filesystem::path _file; ///< Empty when the store could not be opened.
+    StringMap<amf::Value> _properties;
+};
+
+} // namespace pm
