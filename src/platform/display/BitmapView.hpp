@@ -13,6 +13,9 @@ public:
 
     [[nodiscard]] Rectangle bounds() const override;
     void paint(Canvas& canvas) const override;
+
+private:
+    std::shared_ptr<const Bitmap> _bitmap;
 };
 
 } // namespace pm::display

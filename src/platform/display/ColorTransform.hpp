@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bitmap/Bitmap.hpp"
+
 namespace pm::display {
 
 /// A tint or a fade: each channel (0 to 255, not premultiplied) is multiplied, then its offset is added.
@@ -15,6 +17,8 @@ struct ColorTransform {
 
     /// The transform that applies this one first and `next` after it.
     [[nodiscard]] ColorTransform then(const ColorTransform& next) const;
+
+    [[nodiscard]] Argb apply(Argb colour) const;
 
     friend bool operator==(const ColorTransform&, const ColorTransform&) = default;
 };

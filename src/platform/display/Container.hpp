@@ -12,6 +12,8 @@ public:
     ~Container() override;
 
     void addChild(DisplayObjectPtr child);
+
+    /// An index past the end adds on top. Throws `std::invalid_argument` for a child that holds this container.
     void addChildAt(DisplayObjectPtr child, std::size_t index);
 
     /// Does nothing for an object that is not a child.
@@ -22,6 +24,13 @@ public:
 
     [[nodiscard]] Rectangle bounds() const override;
     void paint(Canvas& canvas) const override;
+    void advanceFrame() override;
+
+protected:
+    [[nodiscard]] Rectangle paintedContentBounds() const override;
+
+private:
+    std::vector<DisplayObjectPtr> _children;
 };
 
 } // namespace pm::display

@@ -5,6 +5,7 @@
 #include "platform/display/ColorTransform.hpp"
 #include "platform/display/Filter.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace pm::display {
 class Canvas;
 class Container;
 class Graphics;
+struct LayerCache;
 
 /// Anything on the display list that the CPU draws: placed in its parent by a matrix, tinted, and filtered.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -63,6 +65,9 @@ public:
     /// The content's extent in the object's own space, without filters.
     [[nodiscard]] virtual Rectangle bounds() const = 0;
 
+    /// The extent, in the object's own space, of all that drawing it can touch: with filters, without hidden children.
+    [[nodiscard]] Rectangle paintedBounds() const;
+
     /// The content's extent in the space of another object.
     [[nodiscard]] Rectangle boundsIn(const DisplayObject& space) const;
 
@@ -81,6 +86,44 @@ public:
 
     /// Paints the content in the object's own space. `Canvas` is defined in display/cairo.
     virtual void paint(Canvas& canvas) const = 0;
+
+    /// For the host: moves every playing timeline from here down on by one frame.
+    virtual void advanceFrame() {}
+
+    /// Grows whenever the content or the filters change. No two objects ever have the same one.
+    [[nodiscard]] std::uint64_t revision() const;
+
+protected:
+    /// A subclass calls this whenever what it paints changes.
+    void invalidate();
+
+    /// What `paint` can touch.
+    [[nodiscard]] virtual Rectangle paintedContentBounds() const;
+
+private:
+    friend class Canvas;
+    friend class Container;
+
+    void place(const Matrix& matrix);
+    void placeByScaleAndRotation();
+    void invalidateParent();
+    [[nodiscard]] Matrix globalMatrix() const;
+
+    std::uint64_t _revision;
+    std::string _name;
+    Container* _parent = nullptr;
+    Matrix _matrix;
+
+    // Kept beside the matrix, which forgets the rotation at a scale of 0 and cannot tell which axis is mirrored.
+    double _scaleX = 1;
+    double _scaleY = 1;
+    double _rotation = 0;
+
+    ColorTransform _colorTransform;
+    std::vector<Filter> _filters;
+    bool _isVisible = true;
+    bool _cacheAsBitmap = false;
+    mutable std::unique_ptr<LayerCache> _cache;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

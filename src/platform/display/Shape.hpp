@@ -13,6 +13,9 @@ public:
 
     [[nodiscard]] Rectangle bounds() const override;
     void paint(Canvas& canvas) const override;
+
+private:
+    Graphics _graphics{[this] { invalidate(); }};
 };
 
 } // namespace pm::display

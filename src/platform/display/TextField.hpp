@@ -30,11 +30,33 @@ public:
     /// Gives the field a box in which the lines are wrapped, aligned and clipped. Without one it fits its text.
     void setSize(double width, double height);
 
-    /// Scrolls so that the last line is in the box.
+    /// Scrolls so that the last line is in the box, until the text is replaced.
     void scrollToEnd();
 
     [[nodiscard]] Rectangle bounds() const override;
     void paint(Canvas& canvas) const override;
+
+private:
+    struct Line {
+        std::string text;
+        Point origin; ///< The left end of the baseline.
+    };
+
+    struct Layout {
+        std::vector<Line> lines;
+        Rectangle extent;
+    };
+
+    void invalidateLayout();
+
+    /// Made when it is first needed, so that a field nobody sees loads no font.
+    [[nodiscard]] const Layout& layout() const;
+
+    TextFormat _format;
+    std::string _text;
+    std::optional<Rectangle> _box;
+    bool _isScrolledToEnd = false;
+    mutable std::optional<Layout> _layout;
 };
 
 } // namespace pm::display

@@ -11,7 +11,7 @@ namespace pm::display {
 /// Without frames of its own it counts as one frame that holds whatever children it is given.
 class TimelineClip : public Container {
 public:
-    /// One child on one frame. The same object may stand on many frames.
+    /// One child on one frame. The same object may stand on many frames. Children added by hand stay above them.
     struct Placement {
         DisplayObjectPtr object;
         Matrix matrix{};
@@ -36,6 +36,21 @@ public:
     void play();
     void stop();
     [[nodiscard]] bool isPlaying() const;
+
+    void advanceFrame() override;
+
+private:
+    struct Frame {
+        std::vector<Placement> placements;
+        std::optional<std::string> label;
+    };
+
+    void show(std::size_t index);
+    void placeChildren();
+
+    std::vector<Frame> _frames;
+    std::size_t _frameIndex = 0;
+    bool _isPlaying = true;
 };
 
 using TimelineClipPtr = std::shared_ptr<TimelineClip>;
