@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/ByteArray.hpp"
+#include "platform/sound/Playback.hpp"
+#include "platform/sound/Samples.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+namespace pm::sound {
+
+class Output;
+class Sound;
+using SoundPtr = std::shared_ptr<Sound>;
+
+/// A sound that any number of playbacks can share. Making one costs next to nothing: it is decoded when it is first
+/// played, and only then. One that cannot be decoded does not play.
+class Sound : public std::enable_shared_from_this<Sound> {
+public:
+    /// From the bytes of an MP3, Ogg Vorbis or WAV file.
+    [[nodiscard]] static SoundPtr fromCompressed(ByteSpan bytes);
+
+    /// From `Frame`s without a header, little-endian, at `SAMPLE_RATE`. An incomplete last frame is left out.
+    [[nodiscard]] static SoundPtr fromRawSamples(ByteSpan bytes);
+
+    /// From an MP3, Ogg Vorbis or WAV file.
+    [[nodiscard]] static SoundPtr fromFile(std::filesystem::path path);
+
+    using Source = std::variant<Samples, Bytes, std::filesystem::path>;
+    explicit Sound(Source source);
+
+    /// Plays from `startMs` to the end, and then `loops` times more from the same offset.
+    /// Gives nothing when there is no output, no free voice or nothing to hear.
+    PlaybackPtr play(double startMs = 0, int loops = 0, Transform transform = {});
+
+private:
+    const Samples& decoded(Output& output);
+
+    Source _source; ///< Becomes the samples at the first play.
+};
+
+} // namespace pm::sound
