@@ -1,0 +1,104 @@
+#include "framework/audio/AudioChannel.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace pm {
+
+AudioChannel::~AudioChannel() {
+    stop();
+}
+
+double AudioChannel::position() const {
+    return _channel ? _channel->position() : 0;
+}
+
+void AudioChannel::setVolume(double volume) {
+    if (_fadeTimeToGo > 0) {
+        // Falling while below its target, the fade would count as having overshot, and jump up to it.
+        const bool isRising = _volumeSpeed > 0 || _volumeTarget > _volume;
+        if (isRising && volume < _volume) {
+            _volumeTarget = volume;
+        }
+        _volumeSpeed = (volume - _volume) / _fadeTimeToGo;
+    } else if (_channel) {
+        _volume = volume;
+        _channel->setTransform({volume, _channel->transform().pan});
+    }
+}
+
+void AudioChannel::play(sound::SoundPtr sound, double volume, int loops, double startTime, double resetStartTime) {
+    endFirstPlay();
+    _sound = std::move(sound);
+    _volume = volume;
+    _loops = loops;
+    _resetStartTime = resetStartTime;
+
+    if (startTime == 0) {
+        _channel = _sound->play(0, loops, {volume});
+    } else {
+        _channel = _sound->play(startTime, 0, {volume});
+        beginFirstPlay();
+    }
+}
+
+void AudioChannel::stop() {
+    if (_channel) {
+        _channel->stop();
+    }
+}
+
+void AudioChannel::fadeToVolume(double newVolume, double fadeTime) {
+    _fadeTimeToGo = fadeTime;
+    _volumeSpeed = fadeTime > 0 ? (newVolume - _volume) / fadeTime : 0;
+    _volumeTarget = newVolume;
+}
+
+bool AudioChannel::fadeUpdate(double frameTime) {
+    if (!(_fadeTimeToGo > 0 && _channel)) {
+        return false;
+    }
+    _volume = std::max(_volume + _volumeSpeed * frameTime, 0.0);
+    if (_volumeSpeed > 0) {
+        _volume = std::min(_volume, _volumeTarget);
+    } else if (_volumeSpeed < 0) {
+        _volume = std::max(_volume, _volumeTarget);
+    }
+    _channel->setTransform({_volume});
+    _fadeTimeToGo = std::max(_fadeTimeToGo - frameTime, 0.0);
+    return true;
+}
+
+void AudioChannel::transferSoundFrom(AudioChannel& audioChannel) {
+    _channel = audioChannel._channel;
+    if (!_channel) {
+        return;
+    }
+    _volume = _channel->transform().volume;
+    if (audioChannel.inFirstPlay) {
+        audioChannel.endFirstPlay();
+        _sound = audioChannel._sound;
+        _loops = audioChannel._loops;
+        _resetStartTime = audioChannel._resetStartTime;
+        beginFirstPlay();
+    }
+}
+
+void AudioChannel::beginFirstPlay() {
+    inFirstPlay = true;
+    if (_channel) {
+        _firstPlayEnded = _channel->ended.add([this] { onFirstPlayEnded(); });
+    }
+}
+
+void AudioChannel::endFirstPlay() {
+    inFirstPlay = false;
+    _firstPlayEnded.disconnect();
+}
+
+void AudioChannel::onFirstPlayEnded() {
+    endFirstPlay();
+    _channel = _sound->play(_resetStartTime, _loops, {_volume});
+}
+
+} // namespace pm
