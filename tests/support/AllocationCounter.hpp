@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+namespace pm::test {
+
+/// Counts the heap allocations that this thread has made since the counter was constructed:
+/// those of `operator new`, and under AddressSanitizer those of `malloc` as well.
+class AllocationCounter {
+public:
+    AllocationCounter();
+
+    [[nodiscard]] std::size_t count() const;
+
+private:
+    std::size_t _start;
+};
+
+} // namespace pm::test
