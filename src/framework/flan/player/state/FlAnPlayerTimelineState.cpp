@@ -1,0 +1,50 @@
+#include "framework/flan/player/state/FlAnPlayerTimelineState.hpp"
+
+#include <algorithm>
+
+namespace pm {
+
+FlAnPlayerTimelineState::Progress FlAnPlayerTimelineState::step(double elapsedMs) {
+    if (!isPlaying) {
+        return Progress::SAME_FRAME;
+    }
+    accumulator += elapsedMs;
+    if (accumulator <= frameLength) {
+        return Progress::SAME_FRAME;
+    }
+    accumulator -= frameLength;
+    if (++currentFrame <= totalFrames) {
+        return Progress::NEXT_FRAME;
+    }
+    currentFrame = loopingType == FlAnLooping::LOOPING_NONE ? totalFrames : 1;
+    isPlaying = loopingType == FlAnLooping::LOOPING_LOOP;
+    return Progress::PAST_THE_END;
+}
+
+void FlAnPlayerTimelineState::setFrameListener(int frame, FrameListener listener) {
+    hasFrameListeners = true;
+    const auto found = std::ranges::find(_frameListeners, frame, &Registration::frame);
+    if (found != _frameListeners.end()) {
+        found->listener = std::move(listener);
+    } else if (listener) {
+        _frameListeners.push_back({frame, std::move(listener)});
+    }
+}
+
+FlAnPlayerTimelineState::FrameListener FlAnPlayerTimelineState::takeFrameListener(int frame) {
+    const auto found = std::ranges::find(_frameListeners, frame, &Registration::frame);
+    return found != _frameListeners.end() ? std::exchange(found->listener, nullptr) : nullptr;
+}
+
+void FlAnPlayerTimelineState::reset() {
+    FlAnPlayerAbstractState::reset();
+    currentFrameLabel.reset();
+    loopingType = FlAnLooping::LOOPING_LOOP;
+    accumulator = 0;
+    frameLength = defaultFrameLength;
+    _frameListeners.clear();
+    hasFrameListeners = false;
+    completeListener = nullptr;
+}
+
+} // namespace pm
