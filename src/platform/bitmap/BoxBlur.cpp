@@ -33,7 +33,8 @@ void storePixel(std::uint16_t* channels, std::size_t x, WidePixel pixel) {
 class Mean {
 public:
     explicit Mean(int count)
-        : _half(static_cast<std::uint16_t>(count / 2)), _reciprocal(static_cast<std::uint16_t>((0xFFFF + count) / count)) {}
+        : _half(static_cast<std::uint16_t>(count / 2)),
+          _reciprocal(static_cast<std::uint16_t>((0xFFFF + count) / count)) {}
 
     std::uint8_t operator()(std::uint16_t sum) const {
         const std::uint32_t rounded = static_cast<std::uint16_t>(sum + _half);
@@ -110,8 +111,9 @@ void BoxBlur::blurColumns(Bitmap& bitmap) {
 
     std::ranges::fill(sums, 0);
     for (int y = -above; y < _height - above; ++y) {
-        std::ranges::transform(sums, rowAt(y), sums.begin(), 
-[](std::uint16_t sum, std::uint8_t level) { return static_cast<std::uint16_t>(sum + level); });
+        std::ranges::transform(sums, rowAt(y), sums.begin(), [](std::uint16_t sum, std::uint8_t level) {
+            return static_cast<std::uint16_t>(sum + level);
+        });
     }
     for (int y = 0; y < above; ++y) {
         std::ranges::copy(rowAt(0), ringRow(y).begin());

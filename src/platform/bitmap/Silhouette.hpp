@@ -6,7 +6,8 @@
 
 namespace pm {
 
-/// A sharp shadow that the transparent parts of a picture, and whatever lies above it, cast straight down onto the rest.
+/// A sharp shadow that the transparent parts of a picture, and whatever lies above it, cast straight down onto the
+/// rest.
 struct InnerShadow {
     int distance = 0; ///< Pixels, not negative.
     Argb colour = 0;  ///< Its alpha is not used.
