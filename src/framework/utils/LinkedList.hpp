@@ -12,7 +12,9 @@ public:
     /// Nodes added at the tail are visited by the pass; those added at the head are not.
     class Walk {
     public:
-        explicit Walk(LinkedList& list) : _list(&list), _outer(std::exchange(list._walks, this)), _next(list._head) {}
+        // Inlined, it makes GCC 12 warn of a dangling pointer: it does not see the destructor take it back.
+        [[gnu::noinline]] explicit Walk(LinkedList& list)
+            : _list(&list), _outer(std::exchange(list._walks, this)), _next(list._head) {}
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 

@@ -99,7 +99,7 @@ private:
     using AreaPtr = std::shared_ptr<FlAnArea>;
 
     void onPointerDown(PointerEvent& event);
-    void onPointerUp();
+    void notePress(bool isPressed);
 
     [[nodiscard]] FlAnPlayer* player() const;
     [[nodiscard]] FlAnArea* findArea(std::string_view path) const;
@@ -110,8 +110,9 @@ private:
     void updatePressed(FlAnArea& area);
     void updateReleased(FlAnArea& area);
 
-    /// Calls one of an area's functions. False when the area is no longer under the pointer, or this has gone.
-    [[nodiscard]] bool survivesCall(FlAnArea& area, CallbackSlot<std::string_view>& callback);
+    /// Calls one of an area's functions, then puts the area into a state. False, with nothing touched, when the call
+    /// has removed the area or destroyed this.
+    bool callAndShow(FlAnArea& area, CallbackSlot<std::string_view>& callback, FlAnArea::State state);
 
     void setAreaEnabled(FlAnArea& area, bool isEnabled);
     void setState(FlAnArea& area, FlAnArea::State state);

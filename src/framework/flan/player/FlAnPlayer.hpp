@@ -2,6 +2,7 @@
 
 #include "framework/flan/data/FlAnClip.hpp"
 #include "framework/flan/player/FlAnStateTree.hpp"
+#include "framework/texture/TextureManager.hpp"
 #include "framework/utils/CallbackSlot.hpp"
 #include "framework/utils/Lifetime.hpp"
 #include "platform/gpu/QuadBatch.hpp"
@@ -166,7 +167,9 @@ public:
 private:
     friend class FlAnPlayerController;
 
-    using ImageList = std::vector<gpu::ImagePtr>;
+    struct CheckedClip;
+
+    FlAnPlayer(CheckedClip checked, const std::string& textureName, const std::string& prefix);
 
     void stepTimeline(const FlAnStateTree::TimelineList::Walk& walk, double elapsedMs);
 
@@ -192,7 +195,7 @@ private:
     FlAnClipPtr _flAnClip;
     FlAnStateTree _states;
     StringMap<int> _pathIDLookup;
-    std::shared_ptr<const ImageList> _imageList;
+    ImageList _imageList;
     std::vector<CallbackSlot<>> _drawInterrupts; ///< By path ID; empty until the first is set.
     bool _isDisplayListDirty = false;
     bool _doneFirstRender = false;

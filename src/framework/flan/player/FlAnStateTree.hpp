@@ -16,7 +16,7 @@ class FlAnStateTree {
 public:
     using TimelineList = LinkedList<FlAnPlayerTimelineState>;
 
-    /// The clip has passed `checkClip`, and lives until the tree is cleared.
+    /// The clip has passed `FlAnClipCheck`, and lives until the tree is cleared.
     explicit FlAnStateTree(const FlAnClip& clip);
     ~FlAnStateTree();
 

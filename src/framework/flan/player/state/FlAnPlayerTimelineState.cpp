@@ -16,8 +16,19 @@ FlAnPlayerTimelineState::Progress FlAnPlayerTimelineState::step(double elapsedMs
     if (++currentFrame <= totalFrames) {
         return Progress::NEXT_FRAME;
     }
-    currentFrame = loopingType == FlAnLooping::LOOPING_NONE ? totalFrames : 1;
-    isPlaying = loopingType == FlAnLooping::LOOPING_LOOP;
+    switch (loopingType) {
+    case FlAnLooping::LOOPING_LOOP:
+        currentFrame = 1;
+        break;
+    case FlAnLooping::LOOPING_RESET:
+        currentFrame = 1;
+        isPlaying = false;
+        break;
+    case FlAnLooping::LOOPING_NONE:
+        currentFrame = totalFrames;
+        isPlaying = false;
+        break;
+    }
     return Progress::PAST_THE_END;
 }
 
