@@ -7,11 +7,12 @@
 
 namespace pm {
 
-/// Named values that are kept on the device, in one file for each store under `Folders::userData()`.
+/// Named values that are kept on the device: each store is one AMF3 dictionary in a file under `Folders::userData()`.
 /// Open a store, change it, flush it and let it go: two open objects of one name do not see each other's changes.
 ///
-/// Nothing throws; each failure prints one diagnostic line. A file that cannot be parsed is set aside under another
-/// name, and the store starts empty. One that cannot be read or set aside is never overwritten.
+/// A failure of the device prints one diagnostic line and never throws. A file that cannot be parsed is set aside
+/// under another name, and the store starts empty. One that cannot be read or set aside is never
+/// overwritten.
 class DeviceStore {
 public:
     /// Reads the store of that name. Any name will do: none leads out of the folder.
@@ -25,10 +26,8 @@ public:
     bool flush();
 
 private:
-    void load();
-    void setAside(std::string_view reason);
+    void load(const std::filesystem::path& path);
 
-    std::string _name;
     std::filesystem::path _file; ///< Empty when the store could not be opened.
     StringMap<amf::Value> _properties;
 };

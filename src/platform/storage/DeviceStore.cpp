@@ -1,0 +1,96 @@
+#include "platform/storage/DeviceStore.hpp"
+
+#include "platform/amf/Amf.hpp"
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/FormatError.hpp"
+#include "platform/storage/File.hpp"
+#include "platform/storage/Folders.hpp"
+#include "platform/storage/Location.hpp"
+
+#include <algorithm>
+
+namespace pm {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// One entry of a folder, and another for every name: escaping leaves "/" as it is, but never gives a "~".
+std::string fileNameOf(std::string_view storeName) {
+    std::string name = location::escape(storeName);
+    std::ranges::replace(name, '/', '~');
+    return name + ".store";
+}
+
+/// A name beside the store's file that no earlier damaged store has taken.
+fs::path freeNameBeside(const fs::path& store) {
+    for (int number = 1;; ++number) {
+        fs::path candidate = store.string() + ".damaged" + std::to_string(number);
+        if (!file::exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+} // namespace
+
+DeviceStore::DeviceStore(std::string_view name) {
+    const auto refuse = [name](std::string_view reason) {
+        Diagnostics::print("[DeviceStore.open] Failed to open ", name, ": ", reason);
+    };
+
+    const fs::path folder = Folders::userData();
+    if (folder.empty()) {
+        refuse("the system has no folder for the user's data");
+        return;
+    }
+    try {
+        const fs::path path = folder / fileNameOf(name);
+        if (fs::exists(path)) {
+            load(path);
+        }
+        _file = path;
+    } catch (const std::system_error& error) {
+        refuse(error.what());
+    }
+}
+
+amf::Value DeviceStore::get(std::string_view key) const {
+    const auto property = _properties.find(key);
+    return property != _properties.end() ? property->second : amf::Value();
+}
+
+void DeviceStore::set(std::string key, amf::Value value) {
+    _properties.insert_or_assign(std::move(key), std::move(value));
+}
+
+bool DeviceStore::flush() {
+    if (_file.empty()) {
+        return false;
+    }
+    amf::Dictionary contents;
+    for (const auto& [key, value] : _properties) {
+        contents.entries.push_back({key, value});
+    }
+    try {
+        file::writeAtomically(_file, amf::encode(std::move(contents)));
+        return true;
+    } catch (const std::system_error& error) {
+        Diagnostics::print("[DeviceStore.flush] ", error.what());
+        return false;
+    }
+}
+
+void DeviceStore::load(const fs::path& path) {
+    try {
+        const amf::Value contents = amf::decode(file::read(path));
+        for (const amf::Member& entry : contents.asDictionary().entries) {
+            set(entry.name, entry.value);
+        }
+    } catch (const FormatError& error) {
+        const fs::path aside = freeNameBeside(path);
+        fs::rename(path, aside);
+        Diagnostics::print("[DeviceStore.open] Set a damaged store aside as ", aside.string(), ": ", error.what());
+    }
+}
+
+} // namespace pm
