@@ -23,7 +23,7 @@ public:
     static void setAssetCacheBytes(ByteArray& block, bool compressed = false);
     static void addAssetTypeSource(std::string type, std::string source);
 
-    [[nodiscard]] static std::shared_ptr<sound::Sound> loadSound(std::string_view id);
+    [[nodiscard]] static sound::SoundPtr loadSound(std::string_view id);
     static void loadImage(std::string_view id, AbstractAssetSource::ImageCallback onLoad, std::string name = {},
                           bool assetPack = false);
     static void loadImageList(const AssetList& list, AbstractAssetSource::ImageListCallback onLoad);
@@ -40,14 +40,14 @@ public:
     /// The whole asset as UTF-8 text, or none.
     [[nodiscard]] static std::optional<std::string> getStringFromBytes(std::string_view id);
 
-    /// A cache file: one AMF3 dictionary of byte arrays by asset id, as a zlib stream when `compressed`.
+    /// A cache file, as a zlib stream when `compressed`.
     [[nodiscard]] static ByteArrayPtr getCacheBytes(const AssetCache& cache, bool compressed = false);
 
     /// Registers the aliases of the types that a cache file holds.
     static void registerClasses();
 
 private:
-    static AbstractAssetSource& source();
+    static AbstractAssetSource& current();
 
     static inline std::unique_ptr<AbstractAssetSource> _assetSource;
 };

@@ -1,6 +1,6 @@
 #include "framework/save/SaveManager.hpp"
 
-#include "platform/amf/ClassAliases.hpp"
+#include "platform/amf/Value.hpp"
 
 #include <stdexcept>
 

@@ -33,7 +33,8 @@ const auto& lookUp(const Table& table, std::uint32_t index) {
 } // namespace
 
 Reader::Reader(ByteSpan bytes, std::size_t& position)
-    : _bytes(bytes), _position(position),
+    : _bytes(bytes),
+      _position(position),
       _budgetBytes(std::min(BASE_BUDGET_BYTES + BUDGET_PER_INPUT_BYTE * bytes.size(), MAX_BUDGET_BYTES)) {}
 
 Value Reader::readValue() {
@@ -106,7 +107,7 @@ Value Reader::readContents(Marker marker, std::uint32_t header) {
         return readDictionary(header);
     default:
         const ByteSpan content = readBytes(header);
-        return std::make_shared<ByteArray>(ByteArray{Bytes(content.begin(), content.end())});
+        return blockOf({content.begin(), content.end()});
     }
 }
 

@@ -20,11 +20,8 @@ struct EscapeForm {
 constexpr EscapeForm SHORT_FORM{"%", 2};
 constexpr EscapeForm LONG_FORM{"%u", 4};
 
-/// Empty for a text that is not UTF-8, and so names no file.
-std::u16string toUtf16(std::string_view text) try {
+std::u16string toUtf16(std::string_view text) {
     return std::filesystem::path(std::u8string(text.begin(), text.end())).u16string();
-} catch (const std::system_error&) {
-    return {};
 }
 
 /// Takes one escape off the front of the text, if one stands there.

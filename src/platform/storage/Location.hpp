@@ -5,6 +5,7 @@
 #include <string_view>
 
 /// A location names a file by a text: a native path, or `INSTALL_PREFIX` and an escaped path in the install folder.
+/// Escaping a text that is not UTF-8, or unescaping one that is not Unicode, throws `std::system_error`.
 namespace pm::location {
 
 constexpr std::string_view INSTALL_PREFIX = "install:/";

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "framework/assets/AssetCache.hpp"
 #include "framework/assets/LoadedAsset.hpp"
 #include "platform/core/TimerGroup.hpp"
+#include "platform/sound/Sound.hpp"
 
 #include <functional>
 
 namespace pm {
-
-namespace sound {
-class Sound;
-}
-
-/// Blocks by asset id. They are handed out as they are, never copied.
-using AssetCache = StringMap<ByteArrayPtr>;
 
 /// What every source of assets shares: the two caches, the type folders, the decoding of sounds and images, and the
 /// loaded packs. It has no files of its own, and so serves nothing until a subclass says where an id leads.
@@ -58,13 +53,13 @@ public:
     [[nodiscard]] virtual ByteArrayPtr getByteArray(std::string_view id);
 
     /// An id that ends in "wav" is taken as raw samples, any other as compressed sound. None for a missing asset.
-    [[nodiscard]] virtual std::shared_ptr<sound::Sound> loadSound(std::string_view id);
+    [[nodiscard]] virtual sound::SoundPtr loadSound(std::string_view id);
 
     /// Answers once: during the call and with none for a missing asset, otherwise with a later event,
     /// and then with none for bytes that cannot be decoded. With `assetPack` it is kept as the pack `name`.
     virtual void loadImage(std::string_view id, ImageCallback onLoad, std::string name = {}, bool assetPack = false);
 
-    [[nodiscard]] virtual StringMap<std::shared_ptr<sound::Sound>> loadSoundList(const AssetList& list);
+    [[nodiscard]] virtual StringMap<sound::SoundPtr> loadSoundList(const AssetList& list);
 
     /// Answers once every entry has. An empty list is never answered.
     virtual void loadImageList(const AssetList& list, ImageListCallback onLoad);

@@ -29,7 +29,7 @@ protected:
 private:
     [[nodiscard]] std::string_view typeFolderOf(std::string_view id) const;
 
-    /// Empty when the id leads out of the type folder.
+    /// Empty when the id can name nothing in the type folder.
     [[nodiscard]] std::filesystem::path resolve(std::string_view id, std::string_view typeFolder) const;
 };
 

@@ -1,0 +1,54 @@
+#include "framework/assets/LoadedAsset.hpp"
+
+#include "platform/bitmap/Png.hpp"
+#include "platform/display/BitmapView.hpp"
+
+#include <algorithm>
+
+namespace pm {
+namespace {
+
+display::DisplayObjectPtr contentOf(const AssetPack& pack) {
+    auto content = std::make_shared<display::TimelineClip>();
+    for (const AssetClass& assetClass : pack.classes) {
+        content->addChild(assetClass.create());
+    }
+    return content;
+}
+
+void stopClips(display::DisplayObject& object) {
+    if (auto* clip = dynamic_cast<display::TimelineClip*>(&object)) {
+        clip->stop();
+        for (const auto& child : clip->children()) {
+            stopClips(*child);
+        }
+    }
+}
+
+} // namespace
+
+LoadedAsset::LoadedAsset(ByteSpan bytes) {
+    if (AssetPack::isPack(bytes)) {
+        _pack = AssetPack::decode(bytes);
+        _content = contentOf(_pack);
+    } else {
+        _content = std::make_shared<display::BitmapView>(std::make_shared<Bitmap>(png::decode(bytes)));
+    }
+    addChild(_content);
+}
+
+std::optional<AssetClass> LoadedAsset::findClass(std::string_view name) const {
+    const auto found = std::ranges::find(_pack.classes, name, &AssetClass::name);
+    return found != _pack.classes.end() ? std::optional(*found) : std::nullopt;
+}
+
+void LoadedAsset::unload() {
+    if (_content) {
+        stopClips(*_content);
+        removeChild(*_content);
+        _content.reset();
+        _pack = {};
+    }
+}
+
+} // namespace pm
