@@ -21,7 +21,7 @@ bool Compositor::update(std::initializer_list<const DisplayObject*> roots, int w
         area = area.united(root->paintedBounds());
     }
     const bool wasEmpty = _picture.isEmpty();
-    _picture = Layer::covering(area, window);
+    _picture = Layer::covering(area.isEmpty() ? area : area.inflated(1, 1), window);
     if (_picture.isEmpty()) {
         return !wasEmpty;
     }

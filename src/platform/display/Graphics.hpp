@@ -14,7 +14,7 @@ class Graphics {
 public:
     explicit Graphics(std::function<void()> onChange);
 
-    /// Lines have round ends and corners. A thickness of 0 draws none.
+    /// Lines have round ends and corners, and are never drawn thinner than a pixel. A thickness of 0 draws none.
     void lineStyle(double thickness, Argb colour);
     void beginFill(Argb colour);
     void endFill();

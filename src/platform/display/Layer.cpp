@@ -40,13 +40,7 @@ void Layer::blendInto(Bitmap& target, const ColorTransform& colours) const {
                 continue;
             }
             const Argb top = isTinted ? colours.apply(unpremultiplied(pixel)) : unpremultiplied(pixel);
-            if (alphaOf(top) == 0) {
-                continue;
-            }
-            const Argb bottom = target.pixel(x + column, y + row);
-            target.setPixel(x + column, y + row,
-                            alphaOf(bottom) == 0 ? top
-                                                 : unpremultiplied(over(premultiplied(top), premultiplied(bottom))));
+            target.setPixel(x + column, y + row, blended(top, target.pixel(x + column, y + row)));
         }
     }
 }

@@ -60,4 +60,12 @@ struct Pixel {
     return Pixel{in.alpha, restore(in.red), restore(in.green), restore(in.blue)}.packed();
 }
 
+/// One colour laid over another, neither of them premultiplied.
+[[nodiscard]] constexpr Argb blended(Argb top, Argb bottom) {
+    if (alphaOf(top) == 0) {
+        return bottom;
+    }
+    return alphaOf(bottom) == 0 ? top : unpremultiplied(over(premultiplied(top), premultiplied(bottom)));
+}
+
 } // namespace pm::display

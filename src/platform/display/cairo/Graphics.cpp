@@ -24,6 +24,13 @@ void traceRoundedBox(cairo_t* context, const Rectangle& box, Point radii) {
     cairo_close_path(context);
 }
 
+/// In the current space, along the axis that is enlarged most.
+double pixelSize(cairo_t* context) {
+    cairo_matrix_t m;
+    cairo_get_matrix(context, &m);
+    return 1 / std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+}
+
 } // namespace
 
 Graphics::Graphics(std::function<void()> onChange) : _onChange(std::move(onChange)) {}
@@ -87,6 +94,7 @@ Rectangle Graphics::bounds() const {
 
 void Graphics::paint(Canvas& canvas) const {
     cairo_t* context = canvas.context();
+    const double onePixel = pixelSize(context);
     cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     for (const Outline& outline : _outlines) {
@@ -94,7 +102,7 @@ void Graphics::paint(Canvas& canvas) const {
         canvas.setColour(outline.style.fill);
         cairo_fill_preserve(context);
         canvas.setColour(outline.style.line);
-        cairo_set_line_width(context, outline.style.thickness);
+        cairo_set_line_width(context, outline.style.thickness > 0 ? std::max(outline.style.thickness, onePixel) : 0);
         cairo_stroke(context);
     }
 }
