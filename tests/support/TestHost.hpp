@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/bitmap/Bitmap.hpp"
-#include "platform/host/Application.hpp"
+#include "platform/host/Host.hpp"
+#include "support/ManualClock.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -12,7 +13,7 @@ namespace pm::test {
 
 enum class Rendering {
     NONE, ///< Nothing is drawn, which lets minutes of play pass in milliseconds.
-    REAL  ///< The real renderer, on a window that needs no display.
+    REAL  ///< The real renderer, on a window that needs no display. It too draws only when it is asked to.
 };
 
 struct HostOptions {
@@ -32,12 +33,14 @@ public:
     ~TestHost();
 
     [[nodiscard]] Stage& stage();
+    [[nodiscard]] Host& host() { return *_host; }
+    [[nodiscard]] ManualClock& clock();
 
     /// Constructs an application and starts it. The first resize comes with the next frame.
     template <typename App, typename... Args>
     App& launch(Args&&... args) {
         const auto application = std::make_shared<App>(std::forward<Args>(args)...);
-        start(application);
+        _host->start(application);
         return *application;
     }
 
@@ -54,6 +57,8 @@ public:
     void keyUp(std::uint32_t keyCode);
     void resize(int width, int height);
     void setFocus(bool hasFocus);
+    void invoke();
+    void loseContext();
 
     /// Presses and releases, and runs the frames that deliver both.
     void tap(Point position);
@@ -72,7 +77,12 @@ public:
     [[nodiscard]] const std::vector<std::string>& diagnostics() const;
 
 private:
-    void start(std::shared_ptr<Application> application);
+    struct Seams;
+
+    void report(const Report& report);
+
+    std::unique_ptr<Seams> _seams;
+    std::unique_ptr<Host> _host;
 };
 
 } // namespace pm::test

@@ -8,6 +8,7 @@
 
 namespace pm::gpu {
 
+class Renderer;
 class Sprite;
 
 /// Anything on the GPU layer. Its content is shifted by minus the pivot, scaled, skewed, turned and then placed.
@@ -38,7 +39,7 @@ public:
     [[nodiscard]] Point position() const { return {x, y}; }
     void setPosition(Point position);
 
-    [[nodiscard]] Sprite* parent() const;
+    [[nodiscard]] Sprite* parent() const { return _parent; }
     void removeFromParent();
 
     /// From the object's own space to its parent's.
@@ -52,6 +53,22 @@ public:
 
     /// Lets go of what the object draws with; a texture that others hold stays whole.
     virtual void dispose() = 0;
+
+    /// Draws the object, if it is visible, given the way from its parent's space to the window and its parent's
+    /// opacity.
+    void render(Renderer& renderer, const Matrix& parentToWindow, double parentOpacity) const;
+
+    /// The topmost object that takes a touch at a point of the parent's space: this one, one inside it, or null.
+    [[nodiscard]] DisplayObject* hitTest(Point inParent);
+
+private:
+    friend class Sprite;
+
+    virtual void renderContent(Renderer& renderer, const Matrix& toWindow, double opacity) const = 0;
+    [[nodiscard]] virtual DisplayObject* hitTestContent(Point local);
+    [[nodiscard]] Matrix globalMatrix() const;
+
+    Sprite* _parent = nullptr;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/DisplayObject.hpp"
+#include "platform/gpu/Quad.hpp"
 #include "platform/gpu/Texture.hpp"
 
 namespace pm::gpu {
@@ -11,7 +12,7 @@ public:
     /// Throws `std::invalid_argument` without a texture.
     explicit Image(TexturePtr texture);
 
-    [[nodiscard]] const TexturePtr& texture() const;
+    [[nodiscard]] const TexturePtr& texture() const { return _texture; }
 
     /// Changes the picture and keeps the size.
     void setTexture(TexturePtr texture);
@@ -25,6 +26,20 @@ public:
 
     [[nodiscard]] Rectangle bounds() const override;
     void dispose() override;
+
+private:
+    friend class QuadBatch;
+
+    void renderContent(Renderer& renderer, const Matrix& toWindow, double opacity) const override;
+    void updateQuad();
+
+    /// Only while there is a texture.
+    [[nodiscard]] const std::shared_ptr<Page>& page() const { return _texture->_page; }
+
+    TexturePtr _texture;
+    Point _size;
+    std::array<Point, 4> _texCoords;
+    Quad _quad;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -4,6 +4,7 @@
 #include "platform/gpu/Image.hpp"
 
 #include <array>
+#include <vector>
 
 namespace pm::gpu {
 
@@ -19,16 +20,29 @@ public:
     /// Adds an image with this alpha and matrix in place of its own.
     void addImage(const Image& image, double opacity, const Matrix& placement);
 
-    /// Adds the quads of another batch, through that batch's matrix and alpha.
+    /// Adds the quads of a different batch, through that batch's matrix and alpha.
     void addQuadBatch(const QuadBatch& other);
 
-    [[nodiscard]] std::size_t numQuads() const;
+    [[nodiscard]] std::size_t numQuads() const { return _quads.size(); }
 
     /// Where the corners of a quad lie in the batch's space, numbered as in `Image`.
     [[nodiscard]] std::array<Point, 4> quadCorners(std::size_t index) const;
 
     [[nodiscard]] Rectangle bounds() const override;
     void dispose() override;
+
+private:
+    /// Neighbouring quads on one page.
+    struct Run {
+        std::shared_ptr<Page> page;
+        std::size_t length = 0;
+    };
+
+    void renderContent(Renderer& renderer, const Matrix& toWindow, double opacity) const override;
+    void extendRuns(const std::shared_ptr<Page>& page, std::size_t length);
+
+    std::vector<Quad> _quads;
+    std::vector<Run> _runs;
 };
 
 using QuadBatchPtr = std::shared_ptr<QuadBatch>;

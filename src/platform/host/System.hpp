@@ -29,6 +29,8 @@ public:
     static void registerCursor(std::string name, const Bitmap& picture, Point hotspot);
 
     static void setIdleMode(IdleMode mode);
+
+    [[nodiscard]] static MultitouchMode multitouchMode();
     static void setMultitouchMode(MultitouchMode mode);
 
     [[nodiscard]] static double screenDpi();

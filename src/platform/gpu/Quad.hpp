@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Matrix.hpp"
+
+#include <array>
+
+namespace pm::gpu {
+
+/// One corner of a quad, in the precision that the graphics card takes.
+struct Vertex {
+    float x = 0;
+    float y = 0;
+    float u = 0; ///< From 0 to 1 across the page.
+    float v = 0;
+
+    [[nodiscard]] Point position() const { return {x, y}; }
+};
+
+/// Four corners: top left, top right, bottom left and bottom right.
+struct Quad {
+    std::array<Vertex, 4> corners;
+    float alpha = 1;
+
+    [[nodiscard]] Quad placed(const Matrix& placement, double opacity) const {
+        Quad result = *this;
+        for (Vertex& corner : result.corners) {
+            const Point position = placement.apply(corner.position());
+            corner.x = static_cast<float>(position.x);
+            corner.y = static_cast<float>(position.y);
+        }
+        result.alpha *= static_cast<float>(opacity);
+        return result;
+    }
+};
+
+} // namespace pm::gpu

@@ -1,0 +1,111 @@
+#include "platform/host/InputRouter.hpp"
+
+#include "platform/host/Keys.hpp"
+#include "platform/host/System.hpp"
+
+namespace pm {
+namespace {
+
+template <typename Value>
+bool holds(const std::vector<Value>& values, Value value) {
+    return std::ranges::find(values, value) != values.end();
+}
+
+} // namespace
+
+void InputRouter::beginFrame() {
+    _pressed.clear();
+    _pressedKeys.clear();
+    _wasPointerReleased = false;
+}
+
+bool InputRouter::mustWait(const Report& report) const {
+    if (const auto* contact = std::get_if<ContactReport>(&report)) {
+        return contact->phase == TouchPhase::ENDED ? holds(_pressed, contact->id) : _wasPointerReleased;
+    }
+    if (const auto* key = std::get_if<KeyReport>(&report)) {
+        return !key->isDown && holds(_pressedKeys, key->keyCode);
+    }
+    return std::get<Notice>(report) == Notice::FOCUS_LOST && !_pressed.empty();
+}
+
+void InputRouter::deliver(const ContactReport& report) {
+    const auto contact = std::ranges::find(_contacts, report.id, &ContactReport::id);
+    if (contact == _contacts.end()) {
+        if (report.phase == TouchPhase::BEGAN) {
+            press(report);
+        } else if (report.phase == TouchPhase::MOVED && _contacts.empty()) {
+            dispatchPointer(report);
+        }
+    } else if (report.phase == TouchPhase::MOVED) {
+        *contact = report;
+        dispatch(report);
+    } else if (report.phase == TouchPhase::ENDED) {
+        _contacts.erase(contact);
+        release(report);
+    }
+}
+
+void InputRouter::deliver(const KeyReport& report) {
+    KeyEvent event{{}, report.keyCode};
+    if (!report.isDown) {
+        _stage.keyUp.dispatch(event);
+        return;
+    }
+    _pressedKeys.push_back(report.keyCode);
+    _stage.keyDown.dispatch(event);
+    if (report.keyCode == Keys::ESCAPE && !event.isDefaultPrevented) {
+        _stage.setDisplayState(DisplayState::NORMAL);
+    }
+}
+
+void InputRouter::endContacts() {
+    while (!_contacts.empty()) {
+        deliver({_contacts.back().id, TouchPhase::ENDED, _contacts.back().position});
+    }
+}
+
+void InputRouter::press(const ContactReport& report) {
+    if (_contacts.empty()) {
+        _pointerId = report.id;
+    } else if (System::multitouchMode() == MultitouchMode::NONE) {
+        return;
+    }
+    _contacts.push_back(report);
+    _pressed.push_back(report.id);
+    dispatch(report);
+}
+
+void InputRouter::release(const ContactReport& report) {
+    dispatch(report);
+    if (report.id == _pointerId) {
+        _pointerId.reset();
+        _wasPointerReleased = true;
+    }
+}
+
+void InputRouter::dispatch(const ContactReport& report) {
+    if (report.id == _pointerId) {
+        dispatchPointer(report);
+    }
+    TouchEvent event{{}, report.id, report.phase, report.position};
+    _stage.touch.dispatch(event);
+}
+
+void InputRouter::dispatchPointer(const ContactReport& report) {
+    _stage._pointerPosition = report.position;
+    PointerEvent event{{}, report.position};
+    switch (report.phase) {
+    case TouchPhase::BEGAN:
+        _stage.pointerDown.dispatch(event);
+        break;
+    case TouchPhase::MOVED:
+        _stage.pointerMove.dispatch(event);
+        break;
+    case TouchPhase::ENDED:
+        _stage.pointerUp.dispatch(event);
+        break;
+    }
+}
+
+} // namespace pm

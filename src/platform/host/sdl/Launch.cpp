@@ -1,0 +1,40 @@
+#include "platform/host/Launch.hpp"
+
+#include "platform/core/Diagnostics.hpp"
+#include "platform/gpu/sdl/SdlDevice.hpp"
+#include "platform/host/Host.hpp"
+#include "platform/host/sdl/SdlEventSource.hpp"
+#include "platform/host/sdl/SdlWindow.hpp"
+
+#include <cstdlib>
+
+namespace pm {
+namespace {
+
+constexpr const char* TITLE = "Pitchmoor";
+constexpr int START_WIDTH = 1280;
+constexpr int START_HEIGHT = 720;
+
+/// What stands behind each of the platform's seams in a real run. All of it outlives the application.
+struct Seams {
+    SdlWindow window{TITLE, START_WIDTH, START_HEIGHT};
+    SdlEventSource events{window};
+    gpu::SdlDevice device{window.handle()};
+};
+
+} // namespace
+
+int launch(const std::function<std::shared_ptr<Application>()>& makeApplication) {
+    try {
+        Seams seams;
+        Host host(seams.window, seams.events, seams.device);
+        host.start(makeApplication());
+        host.run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Diagnostics::print(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace pm

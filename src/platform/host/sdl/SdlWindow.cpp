@@ -1,0 +1,140 @@
+#include "platform/host/sdl/SdlWindow.hpp"
+
+#include "platform/host/System.hpp"
+
+#include <stdexcept>
+
+namespace pm {
+namespace {
+
+constexpr int MIN_WIDTH = 320;
+constexpr int MIN_HEIGHT = 180;
+constexpr double USUAL_DPI = 96;
+
+/// The video drivers that show something. Left to itself, SDL would settle for one that does not.
+std::string visibleDrivers() {
+    std::string names;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string name = SDL_GetVideoDriver(index);
+        const bool isInvisible = name == "offscreen" || name == "dummy" || name == "evdev";
+
+        // Wayland's library prints a complaint of its own when it has nowhere to look for a compositor.
+        const bool isHopeless = name == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+        if (!isInvisible && !isHopeless) {
+            names += names.empty() ? name : "," + name;
+        }
+    }
+    return names;
+}
+
+SDL_Window* openWindow(const char* title, int width, int height) {
+    const auto open = [&](Uint32 flags) {
+        return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // The renderer would close a window that is not made for OpenGL, and open another.
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    return window ? window : open(0);
+}
+
+} // namespace
+
+SdlWindow::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool isChosen = asked && *asked;
+    if (!isChosen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str(), SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("Cannot open a display: ") + SDL_GetError());
+    }
+}
+
+SdlWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlWindow::SdlWindow(const char* title, int width, int height) : _window(openWindow(title, width, height)) {
+    if (!_window) {
+        throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(_window.get(), MIN_WIDTH, MIN_HEIGHT);
+    _cursors[std::string(System::CURSOR_BUTTON)].reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+
+    // Nothing is typed here: text input would only raise a phone's keyboard and let an input method take keys.
+    SDL_StopTextInput();
+}
+
+Point SdlWindow::toPixels(Point position) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    const PixelSize pixels = size();
+    return {position.x * pixels.width / width, position.y * pixels.height / height};
+}
+
+PixelSize SdlWindow::size() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+void SdlWindow::setFullScreen(bool isFullScreen) {
+    SDL_SetWindowFullscreen(_window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::setCursorVisible(bool isVisible) {
+    SDL_ShowCursor(isVisible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlWindow::setCursor(std::string_view name) {
+    const auto cursor = _cursors.find(name);
+    SDL_SetCursor(cursor != _cursors.end() ? cursor->second.get() : SDL_GetDefaultCursor());
+}
+
+void SdlWindow::registerCursor(std::string name, const Bitmap& picture, Point hotspot) {
+    Bitmap copy = picture;
+    const Handle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels().data(), copy.width(), copy.height(), 8 * sizeof(Argb),
+                                           static_cast<int>(copy.row(0).size_bytes()), SDL_PIXELFORMAT_ARGB8888));
+    _cursors[std::move(name)].reset(
+        SDL_CreateColorCursor(surface.get(), static_cast<int>(hotspot.x), static_cast<int>(hotspot.y)));
+}
+
+void SdlWindow::setKeepAwake(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+double SdlWindow::screenDpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr);
+    return dpi > 0 ? dpi : USUAL_DPI;
+}
+
+std::vector<std::string> SdlWindow::preferredLanguages() const {
+    std::vector<std::string> tags;
+    const Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+        const std::string language = locale->language;
+        tags.push_back(locale->country ? language + "-" + locale->country : language);
+    }
+    return tags;
+}
+
+std::string SdlWindow::platformName() const {
+    return SDL_GetPlatform();
+}
+
+bool SdlWindow::openURL(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace pm

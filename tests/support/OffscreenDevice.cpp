@@ -1,0 +1,36 @@
+#include "support/OffscreenDevice.hpp"
+
+#include <stdexcept>
+
+namespace pm::test {
+
+OffscreenDevice::OffscreenDevice(PixelSize size) : _window(openWindow(size)), _device(_window.handle()) {
+    resize(size);
+}
+
+void OffscreenDevice::resize(PixelSize size) {
+    SDL_Renderer* renderer = &_device.renderer();
+    _size = size;
+    _target.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height));
+    if (!_target || SDL_SetRenderTarget(renderer, _target.get()) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+}
+
+Bitmap OffscreenDevice::readPixels() const {
+    Bitmap picture(_size.width, _size.height);
+    if (SDL_RenderReadPixels(&_device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels().data(),
+                             static_cast<int>(picture.row(0).size_bytes())) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    return picture;
+}
+
+SdlWindow OffscreenDevice::openWindow(PixelSize size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return {"Test", size.width, size.height};
+}
+
+} // namespace pm::test

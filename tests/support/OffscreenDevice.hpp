@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/gpu/sdl/SdlDevice.hpp"
+#include "platform/host/sdl/SdlWindow.hpp"
+
+namespace pm::test {
+
+/// The real device on a window that needs no display. Such a window cannot grow, so it draws into a texture instead.
+class OffscreenDevice {
+public:
+    explicit OffscreenDevice(PixelSize size);
+
+    [[nodiscard]] gpu::Device& device() { return _device; }
+
+    void resize(PixelSize size);
+    [[nodiscard]] Bitmap readPixels() const;
+
+    /// A window on SDL's driver that needs no display.
+    [[nodiscard]] static SdlWindow openWindow(PixelSize size);
+
+private:
+    SdlWindow _window;
+    gpu::SdlDevice _device;
+    Handle<SDL_Texture, SDL_DestroyTexture> _target;
+    PixelSize _size;
+};
+
+} // namespace pm::test
