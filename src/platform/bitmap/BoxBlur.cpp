@@ -29,30 +29,25 @@ void storePixel(std::uint16_t* channels, std::size_t x, WidePixel pixel) {
     std::memcpy(channels + x * CHANNELS, &pixel, sizeof pixel);
 }
 
-/// Divides a sum by multiplying it, in 16 bits throughout, which processors do for many channels at once.
-class Mean {
-public:
-    explicit Mean(int count)
-        : _half(static_cast<std::uint16_t>(count / 2)),
-          _reciprocal(static_cast<std::uint16_t>((0xFFFF + count) / count)) {}
-
-    std::uint8_t operator()(std::uint16_t sum) const {
-        const std::uint32_t rounded = static_cast<std::uint16_t>(sum + _half);
-        return static_cast<std::uint8_t>(rounded * _reciprocal >> 16);
+int checkedSide(int side) {
+    if (side < BoxBlur::MIN_SIDE_PIXELS || side > BoxBlur::MAX_SIDE_PIXELS) {
+        throw std::invalid_argument("The side of a blur cannot be " + std::to_string(side) + " pixels");
     }
-
-private:
-    std::uint16_t _half;
-    std::uint16_t _reciprocal;
-};
+    return side;
+}
 
 } // namespace
 
-BoxBlur::BoxBlur(int width, int height) : _width(width), _height(height) {
-    if (std::min(width, height) < MIN_SIDE_PIXELS || std::max(width, height) > MAX_SIDE_PIXELS) {
-        throw std::invalid_argument("A blur cannot be " + std::to_string(width) + " x " + std::to_string(height));
-    }
+BoxBlur::Mean::Mean(int count)
+    : _half(static_cast<std::uint16_t>(count / 2)), _reciprocal(static_cast<std::uint16_t>((0xFFFF + count) / count)) {}
+
+std::uint8_t BoxBlur::Mean::operator()(std::uint16_t sum) const {
+    const std::uint32_t rounded = static_cast<std::uint16_t>(sum + _half);
+    return static_cast<std::uint8_t>(rounded * _reciprocal >> 16);
 }
+
+BoxBlur::BoxBlur(int width, int height)
+    : _width(checkedSide(width)), _height(checkedSide(height)), _rowMean(width), _columnMean(height) {}
 
 void BoxBlur::apply(Bitmap& bitmap) {
     _sums.resize(bitmap.width() * CHANNELS);
@@ -100,7 +95,7 @@ void BoxBlur::blurRow(std::span<Argb> row) {
         storePixel(sums, x, sum);
         sum += loadPixel(padded, x + side) - loadPixel(padded, x);
     }
-    std::ranges::transform(_sums, channelsOf(row).begin(), Mean(_width));
+    std::ranges::transform(_sums, channelsOf(row).begin(), _rowMean);
 }
 
 void BoxBlur::blurColumns(Bitmap& bitmap) {
@@ -119,7 +114,7 @@ void BoxBlur::blurColumns(Bitmap& bitmap) {
         std::ranges::copy(rowAt(0), ringRow(y).begin());
     }
 
-    const Mean mean(_height);
+    const Mean mean = _columnMean; // A local copy, which writing to the picture cannot change.
     for (int y = 0; y < bitmap.height(); ++y) {
         const auto row = rowAt(y);
         const auto entering = rowAt(y + _height - above);

@@ -25,12 +25,25 @@ public:
     void apply(Bitmap& bitmap);
 
 private:
+    /// Divides a sum by multiplying it, in 16 bits throughout, which processors do for many channels at once.
+    class Mean {
+    public:
+        explicit Mean(int count);
+        [[nodiscard]] std::uint8_t operator()(std::uint16_t sum) const;
+
+    private:
+        std::uint16_t _half;
+        std::uint16_t _reciprocal;
+    };
+
     void blurRows(Bitmap& bitmap);
     void blurRow(std::span<Argb> row);
     void blurColumns(Bitmap& bitmap);
 
     int _width;
     int _height;
+    Mean _rowMean;
+    Mean _columnMean;
     std::vector<std::uint16_t> _sums;      ///< Over the box, for every channel of one row.
     std::vector<std::uint16_t> _paddedRow; ///< The channels of one row, with its ends repeated.
     std::vector<std::uint8_t> _rowsAbove;  ///< A ring of the overwritten rows that are still inside the box.

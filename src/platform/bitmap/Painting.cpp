@@ -12,18 +12,31 @@ int firstPixelFrom(double position, int length) {
     return static_cast<int>(std::clamp<double>(std::ceil(position - 0.5), 0, length));
 }
 
-/// Which of `sourceLength` pixels, stretched over `length` from `start` on, lies under the centre of a pixel.
+/// A line of `sourceLength` pixels that is stretched over `length` pixels of another, from `start` on.
 class Stretch {
 public:
-    Stretch(int sourceLength, double start, double length)
-        : _last(sourceLength - 1), _start(start), _scale(sourceLength / length) {}
+    Stretch(int sourceLength, double start, double length, int targetLength)
+        : first(firstPixelFrom(start, targetLength)), count(firstPixelFrom(start + length, targetLength) - first) {
+        const double scale = sourceLength / length;
+        const double end = sourceLength * ONE - 1;
+        _position = static_cast<std::int64_t>(std::clamp((first + 0.5 - start) * scale * ONE, 0.0, end));
+        _step = static_cast<std::int64_t>(std::min(scale * ONE, (end - static_cast<double>(_position)) / std::max(count - 1, 1)));
+    }
 
-    int operator()(int pixel) const { return std::min(static_cast<int>((pixel + 0.5 - _start) * _scale), _last); }
+    /// The source pixel under the centre of the `i`-th covered pixel.
+    [[nodiscard]] int source(int i) const { return static_cast<int>((_position + i * _step) >> FRACTION_BITS); }
+
+    /// The pixels of the other line that are covered.
+    const int first;
+    const int count;
 
 private:
-    int _last;
-    double _start;
-    double _scale;
+    static constexpr int FRACTION_BITS = 32;
+    static constexpr double ONE = 1LL << FRACTION_BITS;
+
+    /// In source pixels, as fixed-point numbers that never add up to more than the line.
+    std::int64_t _position = 0;
+    std::int64_t _step = 0;
 };
 
 } // namespace
@@ -56,22 +69,18 @@ void drawScaled(Bitmap& target, const Bitmap& source, const Rectangle& area) {
         return;
     }
 
-    const Stretch sourceX(source.width(), area.x, area.width);
-    const Stretch sourceY(source.height(), area.y, area.height);
-    const int left = firstPixelFrom(area.left(), target.width());
-    const int right = firstPixelFrom(area.right(), target.width());
-    const int top = firstPixelFrom(area.top(), target.height());
-    const int bottom = firstPixelFrom(area.bottom(), target.height());
-
-    for (int y = top; y < bottom; ++y) {
-        const auto row = target.row(y);
-        if (y > top && sourceY(y) == sourceY(y - 1)) {
-            std::ranges::copy(target.row(y - 1).subspan(left, right - left), row.begin() + left);
+    const Stretch columns(source.width(), area.x, area.width, target.width());
+    const Stretch rows(source.height(), area.y, area.height, target.height());
+    const auto line = [&](int i) { return target.row(rows.first + i).subspan(columns.first, columns.count); };
+    for (int i = 0; i < rows.count; ++i) {
+        const auto to = line(i);
+        if (i > 0 && rows.source(i) == rows.source(i - 1)) {
+            std::ranges::copy(line(i - 1), to.begin());
             continue;
         }
-        const auto sourceRow = source.row(sourceY(y));
-        for (int x = left; x < right; ++x) {
-            row[x] = sourceRow[sourceX(x)];
+        const auto from = source.row(rows.source(i));
+        for (int j = 0; j < columns.count; ++j) {
+            to[j] = from[columns.source(j)];
         }
     }
 }
