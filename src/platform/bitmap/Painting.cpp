@@ -20,7 +20,8 @@ public:
         const double scale = sourceLength / length;
         const double end = sourceLength * ONE - 1;
         _position = static_cast<std::int64_t>(std::clamp((first + 0.5 - start) * scale * ONE, 0.0, end));
-        _step = static_cast<std::int64_t>(std::min(scale * ONE, (end - static_cast<double>(_position)) / std::max(count - 1, 1)));
+        _step = static_cast<std::int64_t>(
+            std::min(scale * ONE, (end - static_cast<double>(_position)) / std::max(count - 1, 1)));
     }
 
     /// The source pixel under the centre of the `i`-th covered pixel.
