@@ -45,7 +45,7 @@ public:
     [[nodiscard]] double angularVelocity() const;
     void setAngularVelocity(double radiansPerSecond);
 
-    /// Acts on the centre of mass.
+    /// Acts on the centre of mass, so the body must have a mass.
     void applyImpulse(Point impulse);
 
     /// The shapes' area times their density, over 1000.
@@ -82,6 +82,8 @@ private:
     /// Makes a change that the engine accepts only while it does not simulate the body.
     template <typename Change>
     void rebuild(Change change);
+
+    void place(Point position, double radians);
 
     BodyType _type;
     std::vector<Shape> _shapes;

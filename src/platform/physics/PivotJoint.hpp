@@ -39,6 +39,7 @@ private:
     /// Gives the engine the joint as it is now, if it can act.
     void engage();
     void disengage();
+    [[nodiscard]] bool holds(const Body& body) const { return _first.body == &body || _second.body == &body; }
 
     Anchor _first;
     Anchor _second;

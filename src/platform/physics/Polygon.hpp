@@ -7,7 +7,7 @@
 
 namespace pm::physics {
 
-/// A closed outline that does not cross itself. Its vertices may run either way round.
+/// A closed outline. Its vertices may run either way round.
 struct Polygon {
     std::vector<Point> vertices;
 
@@ -23,9 +23,6 @@ struct Polygon {
 
     /// An outline of fewer vertices that stays within `tolerance` of this one.
     [[nodiscard]] Polygon simplified(double tolerance) const;
-
-    /// Convex polygons, none of them degenerate, that together cover this one.
-    [[nodiscard]] std::vector<Polygon> convexPieces() const;
 };
 
 } // namespace pm::physics

@@ -18,7 +18,7 @@ struct Shape {
     std::variant<Circle, Polygon> geometry;
     Material material{};
     Filter filter{};
-    /// A sensor stops nothing, and senses every dynamic body whatever the filters say.
+    /// A sensor stops nothing, and senses dynamic bodies whatever its own filter says.
     bool isSensor = false;
     /// Bodies and rays pass through a fluid.
     bool isFluid = false;

@@ -49,7 +49,7 @@ public:
     [[nodiscard]] std::span<PivotJoint* const> joints() const { return _joints; }
 
     /// The signal for an event between a body of one type and a body of the other. It is dispatched at the end of
-    /// `step`, where handlers are free to add, change and destroy bodies.
+    /// `step`, where handlers are free to add, change and destroy bodies, but not to step or destroy the space.
     [[nodiscard]] Signal<const Contact&>& on(ContactEvent event, CallbackType first, CallbackType second);
 
     /// Advances the world. Each of the solver's iterations corrects both velocities and positions.
@@ -70,6 +70,7 @@ private:
     /// Hands a body of this space to the engine, and takes it back, with the joints that hold it.
     void engage(Body& body);
     void disengage(Body& body);
+    void noteMoved(Body& body);
 
     std::unique_ptr<NativeSpace> _native;
     Body _world{BodyType::STATIC};

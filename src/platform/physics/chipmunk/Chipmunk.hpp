@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Point.hpp"
+#include "platform/physics/Polygon.hpp"
+
+#include <chipmunk/chipmunk.h>
+
+// Every setter of Chipmunk's wakes the body, so what acts on a body in each step has to write its fields instead.
+#include <chipmunk/chipmunk_structs.h>
+
+extern "C" {
+#include <chipmunk/cpMarch.h>
+#include <chipmunk/cpPolyline.h>
+}
+
+#include <vector>
+
+namespace pm::physics {
+
+[[nodiscard]] inline cpVect toVect(Point point) {
+    return {point.x, point.y};
+}
+
+[[nodiscard]] inline Point toPoint(cpVect vect) {
+    return {vect.x, vect.y};
+}
+
+[[nodiscard]] std::vector<cpVect> toVects(const Polygon& polygon);
+
+/// The polygon of a polyline that ends on its first vertex.
+[[nodiscard]] Polygon toPolygon(const cpPolyline& loop);
+
+/// Positive for vertices that run clockwise on screen.
+[[nodiscard]] double signedArea(const Polygon& polygon);
+
+} // namespace pm::physics

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Handle.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/chipmunk/Chipmunk.hpp"
+
+#include <span>
+#include <vector>
+
+namespace pm::physics {
+
+/// Chipmunk's side of a `Shape`.
+struct NativeShape {
+    const Body* body = nullptr;
+    const Shape* shape = nullptr;
+    Handle<cpShape, cpShapeFree> handle;
+
+    [[nodiscard]] static const NativeShape& of(const cpShape* shape) {
+        return *static_cast<const NativeShape*>(shape->userData);
+    }
+};
+
+/// Chipmunk's side of a `Body`. It always holds the place and the velocities; shapes and mass only while simulated.
+class NativeBody {
+public:
+    explicit NativeBody(const Body& owner);
+
+    [[nodiscard]] static const NativeBody& of(const cpBody* body) {
+        return *static_cast<const NativeBody*>(body->userData);
+    }
+
+    [[nodiscard]] const Body& owner() const { return _owner; }
+    [[nodiscard]] cpBody* handle() const { return _handle.get(); }
+    [[nodiscard]] std::span<const NativeShape> shapes() const { return _shapes; }
+
+    /// How far the shapes reach from the centre of mass.
+    [[nodiscard]] double radius() const { return _radius; }
+
+    /// Starts the simulation of the owner as it is now.
+    void enter(cpSpace* space);
+    void leave();
+
+private:
+    void takeTypeAndMass();
+    void addShape(const Shape& shape);
+
+    const Body& _owner;
+    Handle<cpBody, cpBodyFree> _handle;
+    std::vector<NativeShape> _shapes;
+    double _radius = 0;
+};
+
+[[nodiscard]] inline cpShapeFilter toShapeFilter(const Filter& filter) {
+    return cpShapeFilterNew(CP_NO_GROUP, filter.collisionGroup, filter.collisionMask);
+}
+
+} // namespace pm::physics
