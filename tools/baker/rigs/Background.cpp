@@ -1,0 +1,55 @@
+#include "tools/baker/rigs/Rigs.hpp"
+
+namespace pm::baker::rigs {
+namespace {
+
+constexpr double BAND_LENGTH = 1000;
+constexpr int BANDS_EACH_SIDE = 3;
+
+/// A strip of country that repeats far past both sides of the screen.
+void holdBand(Timeline& sky, const Sheet& sheet, const std::string& id, double shift) {
+    for (int index = -BANDS_EACH_SIDE; index <= BANDS_EACH_SIDE; ++index) {
+        sky.hold(sheet.picture(id), {shift + index * BAND_LENGTH});
+    }
+}
+
+/// A part that the game scatters sideways.
+Clip scattered(const Sheet& sheet, const std::string& id) {
+    return Timeline().hold(sheet.picture(id)).clip(id);
+}
+
+} // namespace
+
+Clip background(const Art& art) {
+    // What is farther away carries fewer pixels, which also softens it as haze would.
+    const Sheet near = art.sheet("sky").magnified(0.75);
+    const Sheet far = art.sheet("sky").magnified(0.625);
+    const Sheet faint = art.sheet("sky").magnified(0.5);
+
+    Timeline sky;
+    sky.hold(faint.picture("air"), {.width = 1800, .height = 18});
+    sky.hold(faint.picture("sun"), {300, -255});
+    for (const Place& place : {Place{-760, -110},
+                               {250, -222},
+                               {-250, -50, 0.7},
+                               {700, -20, 0.9},
+                               {860, -300},
+                               {-290, -312, 0.8},
+                               {-330, -560, 1.2},
+                               {380, -700, 1.4},
+                               {-80, -930, 1.5}}) {
+        sky.hold(far.picture("wisp"), place);
+    }
+    holdBand(sky, faint, "ridge", 130);
+    sky.hold(scattered(far, "mountains"), {290, 160});
+    sky.hold(scattered(near, "cloud1"), {-560, -62});
+    sky.hold(scattered(near, "cloud2"), {590, -95});
+    sky.hold(near.picture("birds"), {-555, -190, 0.8});
+    holdBand(sky, far, "heath", 0);
+    sky.hold(scattered(near, "mound1"), {-480, 50});
+    sky.hold(scattered(near, "mound2"), {330, 100});
+    holdBand(sky, far, "meadow", -210);
+    return sky.clip();
+}
+
+} // namespace pm::baker::rigs

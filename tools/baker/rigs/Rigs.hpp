@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/baker/Art.hpp"
+#include "tools/baker/Timeline.hpp"
+
+/// The game's six animations, and the pieces that they share. Lengths are design units, and frames run at 30 a second.
+namespace pm::baker::rigs {
+
+using Clip = display::TimelineClipPtr;
+
+[[nodiscard]] Clip arrow(const Art& art);
+[[nodiscard]] Clip background(const Art& art);
+[[nodiscard]] Clip ball(const Art& art);
+[[nodiscard]] Clip hud(const Art& art);
+[[nodiscard]] Clip kicker(const Art& art);
+[[nodiscard]] Clip loading(const Art& art);
+
+/// The last frame of the title, on which it is gone.
+constexpr int TITLE_FRAMES = 20;
+
+/// The logo, about the screen's centre. It is whole on frame 1 and leaves over the following frames.
+[[nodiscard]] Timeline title(const Art& art, int frames, Point centre);
+
+/// Adds the arrow to one frame, pointing right, at a power from 0 to 1.
+void showArrow(Timeline& timeline, int frame, const Art& art, double power, const Matrix& matrix = {});
+
+/// The kicker standing at ease, drawn from `sheet`.
+[[nodiscard]] Timeline idleKicker(const Sheet& sheet);
+
+[[nodiscard]] Clip celebration(const Art& art);
+[[nodiscard]] Clip menu(const Art& art);
+[[nodiscard]] Clip teach(const Art& art);
+
+/// The distance between digits, in their own units; the game shifts a short number by it.
+constexpr double DIGIT_STEP = 30;
+
+/// Adds a number's four digits, the thousands at `first`. Each stands on the picture `backing`, if one is named.
+void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first, const std::string& backing = "");
+
+/// The top bar's middle line and outer edges.
+constexpr double TOP_BAR_Y = -316;
+constexpr double TOP_BAR_EDGE = 622;
+
+} // namespace pm::baker::rigs
