@@ -11,6 +11,10 @@
 
 namespace pm {
 
+class TextureAddBatch;
+class TextureData;
+class TextureLoadBatch;
+
 enum class TextureType { TEXTURE_TYPE_ATF = 1, TEXTURE_TYPE_PNG = 2 };
 
 /// The size tiers of a page image. A higher number is a smaller picture.
@@ -75,6 +79,16 @@ public:
 
     /// Loads the atlases one after another with pauses between, and answers once whatever becomes of them.
     static void loadAtlasBatch(std::vector<std::string> names, Callback onLoadCallback, bool forcedAsync = false);
+
+private:
+    friend class TextureAddBatch;
+    friend class TextureLoadBatch;
+
+    static constexpr int BATCH_PAUSE_MS = 20;
+
+    [[nodiscard]] static TextureData* find(std::string_view name);
+    static void removeAddBatch(const TextureAddBatch& batch);
+    static void removeLoadBatch(const TextureLoadBatch& batch);
 };
 
 } // namespace pm

@@ -1,0 +1,289 @@
+#include "framework/texture/TextureData.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "platform/core/FormatError.hpp"
+
+#include <array>
+#include <charconv>
+
+namespace pm {
+namespace {
+
+constexpr std::string_view MISSING = "the file is missing";
+constexpr const char* DESCRIPTION_TYPE = ".xml";
+constexpr const char* COMPRESSED_TYPE = ".atf";
+constexpr const char* PNG_TYPE = ".png";
+
+/// The lists of longer prefixes keep the order of the descriptions.
+constexpr std::size_t MAX_SORTED_PREFIX_LENGTH = 4;
+
+struct Tier {
+    TextureSize size;
+    std::string_view suffix;
+    double scale;
+
+    [[nodiscard]] bool isAllowed() const {
+        return size == TextureManager::TEXTURE_SIZE_NONE || size >= TextureManager::maxAutoSizedTexture;
+    }
+};
+
+/// Most wanted first.
+constexpr std::array TIERS{
+    Tier{TextureManager::TEXTURE_SIZE_FULL, "FULL", 1},
+    Tier{TextureManager::TEXTURE_SIZE_HALF, "HALF", 0.5},
+    Tier{TextureManager::TEXTURE_SIZE_QURT, "QURT", 0.25},
+    Tier{TextureManager::TEXTURE_SIZE_NONE, "", 1},
+};
+
+/// 0 unless the whole text is a decimal number.
+std::uint64_t plainNumber(std::string_view text) {
+    std::uint64_t number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
+template <typename Pointer>
+Pointer lookUp(const StringMap<Pointer>& map, std::string_view key) {
+    const auto entry = map.find(key);
+    return entry != map.end() ? entry->second : nullptr;
+}
+
+} // namespace
+
+TextureData::TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes,
+                         double atlasScale)
+    : name(std::move(atlasName)),
+      filename(std::move(atlasFilename)),
+      prefixes(std::move(atlasPrefixes)),
+      scale(atlasScale) {
+    readDescriptions();
+}
+
+void TextureData::load(Callback onLoadCallback, bool forcedAsync) {
+    if (_onLoadCallback) {
+        return;
+    }
+    if (_hasLoaded) {
+        if (onLoadCallback) {
+            onLoadCallback();
+        }
+        return;
+    }
+    _onLoadCallback = std::move(onLoadCallback);
+    if (!_loading) {
+        _loading = shared_from_this();
+        loadTextures(forcedAsync);
+    }
+}
+
+void TextureData::unload() {
+    disposeTextures();
+    _textureNameLookup.clear();
+    _texturePrefixLookup.clear();
+    _imagePrefixLookup.clear();
+    _hasLoaded = false;
+    _onLoadCallback = nullptr;
+    _uploads = {};
+    _loaders.clear();
+    if (const auto self = std::exchange(_loading, nullptr)) {
+        loadEnded.dispatch();
+    }
+}
+
+gpu::TexturePtr TextureData::getTextureByName(std::string_view textureName) const {
+    return lookUp(_textureNameLookup, textureName);
+}
+
+gpu::TexturePtr TextureData::getTextureByPrefixID(std::string_view prefix, int id) const {
+    const TextureList list = getTextureList(prefix);
+    if (list && id >= 0 && std::cmp_less(id, list->size())) {
+        return (*list)[id];
+    }
+    return getTextureByName(std::string(prefix) + std::to_string(id));
+}
+
+gpu::TexturePtr TextureData::getTextureByID(int id) const {
+    return prefixes.empty() ? nullptr : getTextureByPrefixID(prefixes.front(), id);
+}
+
+TextureList TextureData::getTextureList(std::string_view prefix) const {
+    return lookUp(_texturePrefixLookup, prefix);
+}
+
+ImageList TextureData::getImageList(std::string_view prefix) const {
+    return lookUp(_imagePrefixLookup, prefix);
+}
+
+gpu::TexturePtr TextureData::getATFTexture(const std::string& id, TextureCallback onLoadATF) {
+    gpu::TexturePtr texture = readTexture(id, [this](const ByteArrayPtr& file) {
+        return gpu::Texture::fromCompressed(
+            file->bytes, {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * scale * localScale});
+    });
+    if (onLoadATF) {
+        _uploads.after(0, [texture, onLoad = std::move(onLoadATF)] { onLoad(texture); });
+    }
+    return texture;
+}
+
+std::string TextureData::getSizedTextureSuffix(const std::string& base) {
+    for (const char* type : {COMPRESSED_TYPE, PNG_TYPE}) {
+        for (const Tier& tier : TIERS) {
+            std::string suffix = std::string(tier.suffix) + type;
+            if (tier.isAllowed() && AssetManager::hasAsset(base + suffix)) {
+                localScale = tier.scale;
+                return suffix;
+            }
+        }
+    }
+    localScale = 1;
+    return {};
+}
+
+void TextureData::readDescriptions() {
+    _isSingle = readDescription(filename + DESCRIPTION_TYPE);
+    for (bool hasMore = !_isSingle; hasMore && !_loadError;) {
+        hasMore = readDescription(pageBase(_atlases.size()) + DESCRIPTION_TYPE);
+    }
+    if (_loadError) {
+        _atlases.clear();
+    } else if (_atlases.empty()) {
+        noteError(filename + DESCRIPTION_TYPE, MISSING);
+    }
+}
+
+bool TextureData::readDescription(const std::string& id) {
+    const std::optional<std::string> description = AssetManager::getStringFromBytes(id);
+    if (description) {
+        try {
+            _atlases.emplace_back(*description, scale);
+        } catch (const FormatError& error) {
+            noteError(id, error.what());
+        }
+    }
+    return description.has_value();
+}
+
+std::string TextureData::pageBase(std::size_t page) const {
+    return _isSingle ? filename : filename + std::to_string(page);
+}
+
+gpu::TexturePtr TextureData::readTexture(const std::string& id,
+                                         const std::function<gpu::TexturePtr(const ByteArrayPtr&)>& decode) {
+    try {
+        if (const ByteArrayPtr file = AssetManager::getByteArray(id)) {
+            return decode(file);
+        }
+        noteError(id, MISSING);
+    } catch (const std::runtime_error& error) {
+        noteError(id, error.what());
+    }
+    return nullptr;
+}
+
+void TextureData::noteError(const std::string& id, std::string_view reason) {
+    if (!_loadError) {
+        _loadError = "Couldn't load texture " + id + ": " + std::string(reason);
+    }
+}
+
+void TextureData::loadTextures(bool forcedAsync) {
+    if (_atlases.empty()) {
+        finishLoad();
+        return;
+    }
+    _loadError.reset();
+    const std::string suffix = getSizedTextureSuffix(pageBase(0));
+    if (suffix.empty()) {
+        noteError(pageBase(0) + PNG_TYPE, MISSING);
+        finishLoad();
+    } else if (forcedAsync || suffix.ends_with(PNG_TYPE)) {
+        startLoaders(suffix);
+    } else {
+        for (std::size_t page = 0; page < _atlases.size(); ++page) {
+            _atlases[page].setTexture(getATFTexture(pageBase(page) + suffix));
+        }
+        finishLoad();
+    }
+}
+
+void TextureData::startLoaders(const std::string& suffix) {
+    _leftToLoad = _atlases.size();
+    for (std::size_t page = 0; page < _atlases.size(); ++page) {
+        TextureLoader& loader =
+            _loaders.emplace_back(_atlases[page], scale, std::bind_front(&TextureData::onLoadTexture, this));
+        if (suffix.ends_with(PNG_TYPE)) {
+            loader.loadPNG(pageBase(page) + suffix, *this);
+        } else {
+            loader.loadATF(pageBase(page) + suffix, *this);
+        }
+    }
+}
+
+void TextureData::onLoadTexture(gpu::TexturePtr texture, gpu::TextureAtlas& page) {
+    page.setTexture(std::move(texture));
+    if (--_leftToLoad == 0) {
+        finishLoad();
+    }
+}
+
+void TextureData::finishLoad() {
+    const auto self = std::exchange(_loading, nullptr);
+    _loaders.clear();
+    _hasLoaded = !_loadError;
+    if (_hasLoaded) {
+        cacheTextures();
+    } else {
+        disposeTextures();
+    }
+    const Callback callback = std::exchange(_onLoadCallback, nullptr);
+    loadEnded.dispatch();
+    if (callback) {
+        callback();
+    }
+}
+
+void TextureData::disposeTextures() {
+    for (gpu::TextureAtlas& page : _atlases) {
+        if (page.texture()) {
+            page.texture()->dispose();
+            page.setTexture(nullptr);
+        }
+    }
+}
+
+void TextureData::cacheTextures() {
+    for (const gpu::TextureAtlas& page : _atlases) {
+        for (const std::string& textureName : page.names()) {
+            _textureNameLookup[textureName] = page.getTexture(textureName);
+        }
+    }
+    for (const std::string& prefix : prefixes) {
+        auto textures = std::make_shared<std::vector<gpu::TexturePtr>>();
+        auto images = std::make_shared<std::vector<gpu::ImagePtr>>();
+        for (const std::string_view textureName : numberedNames(prefix)) {
+            textures->push_back(getTextureByName(textureName));
+            images->push_back(std::make_shared<gpu::Image>(textures->back()));
+        }
+        _texturePrefixLookup[prefix] = std::move(textures);
+        _imagePrefixLookup[prefix] = std::move(images);
+    }
+}
+
+std::vector<std::string_view> TextureData::numberedNames(std::string_view prefix) const {
+    const std::size_t length = prefix.size();
+    std::vector<std::string_view> names;
+    for (const gpu::TextureAtlas& page : _atlases) {
+        for (const std::string& textureName : page.names()) {
+            if (textureName.starts_with(prefix) && textureName[length] >= '0' && textureName[length] <= '9') {
+                names.emplace_back(textureName);
+            }
+        }
+    }
+    if (length > 0 && length <= MAX_SORTED_PREFIX_LENGTH) {
+        std::ranges::stable_sort(names, {},
+                                 [length](std::string_view listed) { return plainNumber(listed.substr(length)); });
+    }
+    return names;
+}
+
+} // namespace pm

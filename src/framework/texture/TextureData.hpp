@@ -1,0 +1,95 @@
+#pragma once
+
+#include "framework/texture/TextureLoader.hpp"
+#include "framework/texture/TextureManager.hpp"
+#include "platform/core/TimerGroup.hpp"
+
+#include <list>
+
+namespace pm {
+
+/// One registered atlas: its description pages, their textures while it is loaded, and the lookups into them.
+///
+/// The atlas F is described by "F.xml", or page by page by "F0.xml", "F1.xml" and so on. A page's image has the same
+/// name with a size tier, if any, and ".atf" or ".png" in place of ".xml". It must be owned by a `std::shared_ptr`.
+class TextureData : public std::enable_shared_from_this<TextureData> {
+public:
+    using Callback = TextureManager::Callback;
+    using TextureCallback = std::function<void(gpu::TexturePtr)>;
+
+    /// Reads the descriptions. If they are missing or damaged, every load fails.
+    TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes = {},
+                double atlasScale = 1);
+
+    const std::string name;
+    const std::string filename;
+    const AtlasPrefixes prefixes;
+    const double scale;
+    double localScale = 1; ///< Of the tier that was chosen last.
+
+    /// A load has succeeded, has failed, or was cut short by `unload`.
+    Signal<> loadEnded;
+
+    [[nodiscard]] bool hasLoaded() const { return _hasLoaded; }
+    [[nodiscard]] const std::optional<std::string>& loadError() const { return _loadError; }
+
+    /// Answers during the call when the atlas is loaded already, and for compressed pages without `forcedAsync`.
+    /// It joins a load that is under way without a callback, and is ignored during one that has a callback.
+    void load(Callback onLoadCallback = {}, bool forcedAsync = false);
+
+    /// Also cancels a load that is under way, whose callback is then never called.
+    void unload();
+
+    [[nodiscard]] gpu::TexturePtr getTextureByName(std::string_view textureName) const;
+
+    /// By its place in the prefix's list, or failing that by the number in its name.
+    [[nodiscard]] gpu::TexturePtr getTextureByPrefixID(std::string_view prefix, int id) const;
+    [[nodiscard]] gpu::TexturePtr getTextureByID(int id) const;
+    [[nodiscard]] TextureList getTextureList(std::string_view prefix) const;
+    [[nodiscard]] ImageList getImageList(std::string_view prefix) const;
+
+    /// Null when the asset cannot be loaded. `onLoadATF` is given the same with a later event.
+    gpu::TexturePtr getATFTexture(const std::string& id, TextureCallback onLoadATF = {});
+
+    /// The best image that exists and is allowed, such as "HALF.png"; empty when there is none. Sets `localScale`.
+    std::string getSizedTextureSuffix(const std::string& base);
+
+private:
+    friend class TextureLoader;
+
+    void readDescriptions();
+    bool readDescription(const std::string& id);
+    [[nodiscard]] std::string pageBase(std::size_t page) const;
+
+    /// Null when the asset is missing or `decode` throws, which is noted as the load's error.
+    gpu::TexturePtr readTexture(const std::string& id,
+                                const std::function<gpu::TexturePtr(const ByteArrayPtr&)>& decode);
+    void noteError(const std::string& id, std::string_view reason);
+
+    void loadTextures(bool forcedAsync);
+    void startLoaders(const std::string& suffix);
+    void onLoadTexture(gpu::TexturePtr texture, gpu::TextureAtlas& page);
+    void finishLoad();
+    void disposeTextures();
+
+    void cacheTextures();
+    [[nodiscard]] std::vector<std::string_view> numberedNames(std::string_view prefix) const;
+
+    bool _isSingle = false;
+    std::vector<gpu::TextureAtlas> _atlases;
+    StringMap<gpu::TexturePtr> _textureNameLookup;
+    StringMap<TextureList> _texturePrefixLookup;
+    StringMap<ImageList> _imagePrefixLookup;
+
+    bool _hasLoaded = false;
+    std::optional<std::string> _loadError;
+    Callback _onLoadCallback;
+    std::size_t _leftToLoad = 0;
+    std::list<TextureLoader> _loaders;
+    TimerGroup _uploads;
+
+    /// Set while a load is under way, so that it still answers after the registry has replaced the atlas.
+    std::shared_ptr<TextureData> _loading;
+};
+
+} // namespace pm
