@@ -67,6 +67,12 @@ public:
 
     /// In milliseconds.
     [[nodiscard]] static std::int64_t timeSinceLastInput();
+
+private:
+    [[nodiscard]] static bool isLocked();
+
+    /// Makes a method the one in use, and answers whether the input is to be dropped.
+    static bool accept(const ControlDisplayMap* methodMap, bool isMethodSimple);
 };
 
 } // namespace pm

@@ -1,6 +1,6 @@
 #include "framework/files/FileManager.hpp"
 
-#include "framework/flan/data/FlAnImage.hpp"
+#include "framework/utils/StringUtils.hpp"
 #include "platform/amf/Amf.hpp"
 #include "platform/bitmap/Png.hpp"
 #include "platform/core/Diagnostics.hpp"
@@ -47,16 +47,6 @@ Path save(const Path& path, ByteSpan bytes) {
 
 [[noreturn]] void throwDamaged(const Path& path, const char* reason) {
     throw FormatError("Couldn't load " + path.string() + ": " + reason);
-}
-
-std::vector<std::string> split(Text text, Text separator) {
-    std::vector<std::string> pieces;
-    for (auto end = text.find(separator); end != Text::npos; end = text.find(separator)) {
-        pieces.emplace_back(text.substr(0, end));
-        text.remove_prefix(end + separator.size());
-    }
-    pieces.emplace_back(text);
-    return pieces;
 }
 
 std::string join(const std::vector<std::string>& pieces, Text separator) {
@@ -158,9 +148,12 @@ FileManager::Rows FileManager::loadCSVFile(const Path& file, std::size_t stripHe
     if (!existsFile(file)) {
         return {};
     }
+    const std::string text = loadTextFile(file);
     Rows rows;
-    for (const std::string& line : split(loadTextFile(file), ROW_END)) {
-        for (const std::string& cell : rows.emplace_back(split(line, CELL_END))) {
+    for (const Text line : StringUtils::split(text, ROW_END)) {
+        auto& row = rows.emplace_back();
+        for (const Text cell : StringUtils::split(line, CELL_END)) {
+            row.emplace_back(cell);
             reportStraySpaces(cell, line);
         }
     }
@@ -277,11 +270,11 @@ Path FileManager::savePNGFile(const Path& file, const Bitmap& bitmap) {
     return save(file, png::encode(bitmap));
 }
 
-void FileManager::saveFlAnLibrary(const Path& libraryFolder, std::span<const std::shared_ptr<FlAnImage>> library,
-                                  Text name, bool clearFirst) {
+void FileManager::saveFlAnLibrary(const Path& libraryFolder, std::span<const FlAnImage> library, Text name,
+                                  bool clearFirst) {
     std::vector<const Bitmap*> pictures;
-    for (const auto& entry : library) {
-        pictures.push_back(&entry->image.value());
+    for (const FlAnImage& entry : library) {
+        pictures.push_back(&entry.image.value());
     }
     saveLibrary(libraryFolder, pictures, name, clearFirst);
 }

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "framework/flan/data/FlAnImage.hpp"
 #include "platform/amf/Value.hpp"
 #include "platform/bitmap/Bitmap.hpp"
 
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <optional>
 #include <span>
 
 namespace pm {
-
-struct FlAnImage;
 
 /// Loads and saves whole files anywhere, for tools and start-up tests; packaged assets go through `AssetManager`.
 ///
@@ -75,8 +73,8 @@ public:
     static Path savePNGFile(const Path& file, const Bitmap& bitmap);
 
     /// Saves the pictures as PNG files whose names are `name` and their positions, counted from 0.
-    static void saveFlAnLibrary(const Path& libraryFolder, std::span<const std::shared_ptr<FlAnImage>> library,
-                                Text name = "i", bool clearFirst = false);
+    static void saveFlAnLibrary(const Path& libraryFolder, std::span<const FlAnImage> library, Text name = "i",
+                                bool clearFirst = false);
     static void saveBmdLibrary(const Path& libraryFolder, std::span<const Bitmap> library, Text name = "i",
                                bool clearFirst = false);
 
