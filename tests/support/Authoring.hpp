@@ -3,16 +3,6 @@
 #include "platform/display/Shape.hpp"
 #include "platform/display/TimelineClip.hpp"
 
-#include <ostream>
-
-namespace pm {
-
-inline std::ostream& operator<<(std::ostream& out, const Rectangle& r) {
-    return out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-}
-
-} // namespace pm
-
 /// Short ways to build trees of the CPU display list.
 namespace pm::test {
 
