@@ -15,9 +15,3 @@ int main(int argc, char** argv) {
     }
     return EXIT_SUCCESS;
 }
-
-/// Read by LeakSanitizer: fontconfig keeps what it knows of the fonts until the process ends.
-extern "C" const char*
-__lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
-    return "leak:libfontconfig";
-}

@@ -1,0 +1,281 @@
+#include "tools/baker/Bake.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "framework/assets/sources/FileAssetSource.hpp"
+#include "framework/flan/export/FlAnFormatter.hpp"
+#include "framework/flan/player/FlAnPlayer.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "platform/storage/File.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/TempFolder.hpp"
+#include "support/TestHost.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace pm {
+namespace {
+
+struct Animation {
+    const char* file;
+    const char* atlas;
+    const char* prefix;
+};
+
+constexpr Animation LOADING{"loading/loading_en.amf", "loading", "lod"};
+constexpr Animation ARROW{"arrow/arrow.amf", "hud", "arw"};
+constexpr Animation BALL{"ball/ball.amf", "player", "bal"};
+constexpr Animation KICKER{"player/player.amf", "player", "ply"};
+constexpr Animation HUD{"hud/hud_en.amf", "hud", "hud"};
+constexpr Animation SKY{"background/background.amf", "player", "bck"};
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+
+void expectNear(const Rectangle& actual, const Rectangle& expected, double tolerance) {
+    EXPECT_NEAR(actual.left(), expected.left(), tolerance);
+    EXPECT_NEAR(actual.top(), expected.top(), tolerance);
+    EXPECT_NEAR(actual.right(), expected.right(), tolerance);
+    EXPECT_NEAR(actual.bottom(), expected.bottom(), tolerance);
+}
+
+/// What the build baked, loaded as the game loads it and drawn by the real renderer.
+class BakedAssets : public testing::Test {
+protected:
+    void SetUp() override {
+        _root->setPosition({WIDTH / 2.0, HEIGHT / 2.0});
+        _layer.start();
+        FlAnFormatter::registerClasses();
+        AssetManager::setAssetSource(std::make_unique<FileAssetSource>("assets/"));
+        for (const std::string type : {"amf", "png", "xml"}) {
+            AssetManager::addAssetTypeSource(type, type + "/");
+        }
+        load("loading", "loading/loading_en", {"lod"});
+        load("player", "player/player", {"ply", "bal", "bck"});
+        load("hud", "hud/hud_en", {"hud", "arw"});
+    }
+
+    static FlAnPlayer play(const Animation& animation) {
+        return FlAnPlayer(animation.file, animation.atlas, animation.prefix);
+    }
+
+    Bitmap picture(FlAnPlayer& player, const Matrix& base = {}) {
+        player.onlyRenderWhenDirty = false;
+        player.render(base);
+        _root->addChild(player.graphic);
+        Bitmap bitmap = _host.screenshot();
+        _root->removeChild(*player.graphic);
+        return bitmap;
+    }
+
+    /// Where hiding a part changes the picture, from the screen's centre.
+    Rectangle areaOf(FlAnPlayer& player, const std::string& path, const Matrix& base = {}) {
+        Bitmap changed = picture(player, base);
+        player.setVisible(false, path);
+        const Bitmap without = picture(player, base);
+        player.setVisible(true, path);
+        std::ranges::transform(changed.pixels(), without.pixels(), changed.pixels().begin(),
+                               [](Argb a, Argb b) { return a == b ? 0 : 0xFF000000; });
+        return Matrix::translation(-WIDTH / 2.0, -HEIGHT / 2.0).boundsOf(changed.visibleBounds());
+    }
+
+private:
+    void load(const std::string& atlas, const std::string& file, AtlasPrefixes prefixes) {
+        TextureManager::addAtlas(atlas, file, std::move(prefixes));
+        TextureManager::loadAtlas(atlas);
+        _host.runFrames(2);
+        ASSERT_TRUE(TextureManager::hasLoadedAtlas(atlas)) << TextureManager::getLoadError(atlas).value_or(atlas);
+    }
+
+    test::TestHost _host{{.width = WIDTH, .height = HEIGHT, .rendering = test::Rendering::REAL}};
+    gpu::SpritePtr _root = std::make_shared<gpu::Sprite>();
+    gpu::Layer _layer{_host.stage(), _root};
+};
+
+/// A timeline that the game addresses while `parent` is on `parentFrame`.
+struct Part {
+    Animation animation;
+    std::string path;
+    int frames = ANY;
+    std::string parent{};
+    int parentFrame = 1;
+
+    static constexpr int ANY = 0;
+};
+
+std::vector<Part> addressedParts() {
+    std::vector<Part> parts = {{LOADING, ""},           {ARROW, "", 61},
+                               {BALL, "", 2},           {BALL, "inner", 20},
+                               {KICKER, "", 6},         {HUD, "mute", 2},
+                               {HUD, "top.par", 2},     {HUD, "menu.best", 2},
+                               {HUD, "celebration", 2}, {BALL, "inner", Part::ANY, "", 2}};
+    for (int state = 1; state <= 6; ++state) {
+        const int frames = state == 2 ? 10 : state == 4 ? 29 : Part::ANY;
+        parts.push_back({KICKER, "inner", frames, "", state});
+    }
+    for (const char* path : {"mountains", "mound1", "mound2", "cloud1", "cloud2"}) {
+        parts.push_back({SKY, path, 1});
+    }
+    for (const char* path :
+         {"top", "top.best", "menu", "menu.viewScoresBtn", "logo", "teach", "tapToPlay", "generating"}) {
+        parts.push_back({HUD, path});
+    }
+    for (const std::string name : {"playAgain", "achievements", "leaderboards", "cinder", "wf"}) {
+        parts.push_back({HUD, "menu." + name + "Btn", 3});
+    }
+    for (const int frame : {1, 2}) {
+        parts.push_back({HUD, "top.par.shots", 3, "top.par", frame});
+        parts.push_back({HUD, "top.par.extra", 3, "top.par", frame});
+        parts.push_back({HUD, "celebration.inner", Part::ANY, "celebration", frame});
+        for (const std::string number : {"top.score", "top.best", "menu", "menu.best"}) {
+            for (const char* digit : {".units", ".tens", ".hundreds", ".thousands"}) {
+                parts.push_back({HUD, number + digit, 10, "menu.best", frame});
+            }
+        }
+    }
+    return parts;
+}
+
+TEST_F(BakedAssets, HoldEveryTimelineThatTheGameAddresses) {
+    for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
+        FlAnPlayer player = play(animation);
+        for (const Part& part : addressedParts()) {
+            if (std::string_view(part.animation.file) != animation.file) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << animation.file << " \"" << part.path << "\" on " << part.parentFrame);
+            player.gotoAndStop(part.parentFrame, part.parent);
+            player.update(0); // Two sweeps drop what the previous frame showed.
+            player.update(0);
+            const FlAnPlayerTimelineState* state = player.getTimelineState(part.path);
+            ASSERT_NE(state, nullptr);
+            EXPECT_TRUE(part.frames == Part::ANY || state->totalFrames == part.frames) << state->totalFrames;
+        }
+    }
+}
+
+TEST_F(BakedAssets, AtlasesHoldEveryPictureOfTheirAnimations) {
+    for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
+        std::set<int> shown;
+        const FlAnClipPtr clip = FlAnFormatter::getFromAmfFile(animation.file);
+        for (const FlAnTimeline& timeline : clip->timelineLibrary) {
+            for (int frame = 1; frame <= timeline.framesNum; ++frame) {
+                for (const FlAnLayer& layer : timeline.frames[frame].layers) {
+                    shown.insert(layer.type == FlAnLayer::IMAGE ? layer.libraryID : 0);
+                }
+            }
+        }
+        const ImageList images = TextureManager::getImageList(animation.atlas, animation.prefix);
+        ASSERT_NE(images, nullptr) << animation.file;
+        EXPECT_EQ(images->size(), *shown.rbegin() + 1) << animation.file;
+    }
+}
+
+TEST_F(BakedAssets, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
+    std::vector<std::pair<std::string, Point>> sizes = {{"goal", {72, 410}}, {"tee", {10, 18}}};
+    for (const std::string name : {"score1", "score2", "score3", "score4", "score5"}) {
+        sizes.emplace_back(name, Point{64, 120});
+    }
+    for (const std::string name : {"turf1", "turf2", "turf3", "turf4", "turf5", "turf6", "turf7"}) {
+        sizes.emplace_back(name, Point{30, 30});
+    }
+    for (const auto& [name, size] : sizes) {
+        const gpu::TexturePtr texture = TextureManager::getTextureByName("player", name);
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ((Point{texture->width(), texture->height()}), size) << name;
+    }
+}
+
+TEST_F(BakedAssets, TenDigitsAreTenPictures) {
+    FlAnPlayer hud = play(HUD);
+    for (const std::string number : {"top.score", "top.best", "menu", "menu.best"}) {
+        hud.setVisible(number.starts_with("menu"), "menu");
+        std::vector<Bitmap> seen;
+        for (int digit = 0; digit <= 9; ++digit) {
+            hud.gotoAndStop(digit + 1, number + ".units");
+            Bitmap shown = picture(hud);
+            EXPECT_EQ(std::ranges::count(seen, shown), 0) << number << " shows " << digit << " like an earlier digit";
+            seen.push_back(std::move(shown));
+        }
+    }
+}
+
+TEST_F(BakedAssets, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
+    const std::vector<std::pair<std::string, Rectangle>> buttons = {{"menu.playAgainBtn", {-275, -120, 550, 150}},
+                                                                    {"menu.achievementsBtn", {-170, 60, 340, 110}},
+                                                                    {"menu.leaderboardsBtn", {-170, 180, 340, 110}},
+                                                                    {"menu.cinderBtn", {-620, -20, 270, 150}},
+                                                                    {"menu.wfBtn", {-620, 135, 270, 145}}};
+    FlAnPlayer hud = play(HUD);
+    for (const auto& [path, rectangle] : buttons) {
+        SCOPED_TRACE(path);
+        const Rectangle off = areaOf(hud, path);
+        expectNear(off, rectangle, 5);
+        hud.gotoAndStop(3, path);
+        EXPECT_GT(areaOf(hud, path).top(), off.top());
+    }
+}
+
+TEST_F(BakedAssets, MuteIconAndLogoLandInTheBottomCorners) {
+    FlAnPlayer hud = play(HUD);
+    hud.setTransform({0.7, 0, 0, 0.7, -787.33, 6}, "mute");
+    hud.setTransform(Matrix::translation(1115, 0), "logo");
+    const auto isInside = [](const Rectangle& area, const Rectangle& corner) {
+        return !area.isEmpty() && corner.united(area) == corner;
+    };
+    for (const int frame : {1, 2}) {
+        hud.gotoAndStop(frame, "mute");
+        EXPECT_TRUE(isInside(areaOf(hud, "mute"), {-635, 280, 115, 75})) << "frame " << frame;
+    }
+    EXPECT_TRUE(isInside(areaOf(hud, "logo"), {450, 300, 185, 55}));
+}
+
+TEST_F(BakedAssets, HintsShowNothingOnTheFramesWhereTheyRest) {
+    FlAnPlayer hud = play(HUD);
+    hud.setVisible(false, "menu");
+    EXPECT_TRUE(areaOf(hud, "teach").isEmpty());
+    for (const int kind : {1, 2}) {
+        hud.gotoAndStop(kind, "celebration");
+        hud.gotoAndStop(30, "celebration.inner");
+        EXPECT_FALSE(areaOf(hud, "celebration").isEmpty()) << kind;
+        hud.gotoAndStop(60, "celebration.inner"); // The game hides it after two seconds.
+        EXPECT_TRUE(areaOf(hud, "celebration").isEmpty()) << kind;
+    }
+}
+
+TEST_F(BakedAssets, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
+    FlAnPlayer ball = play(BALL);
+    ball.gotoAndStop(20, "inner");
+    expectNear(areaOf(ball, ""), {-13, -20, 26, 56}, 1.5);
+
+    // Magnified, so that a picture one pixel off its place would show as the ball turns.
+    constexpr double ZOOM = 10;
+    ball.gotoAndStop(2);
+    ball.gotoAndStop(99, "inner");
+    const Rectangle area = areaOf(ball, "", Matrix::scaling(ZOOM, ZOOM));
+    EXPECT_NEAR(area.centre().x / ZOOM, 0, 0.2);
+    EXPECT_NEAR(area.centre().y / ZOOM, 0, 0.2);
+}
+
+TEST_F(BakedAssets, SkyReachesFarPastTheViewport) {
+    FlAnPlayer sky = play(SKY);
+    expectNear(areaOf(sky, "", Matrix::scaling(WIDTH / 8000.0, HEIGHT / 8000.0)), Rectangle::centred(WIDTH, HEIGHT), 0);
+}
+
+TEST(Bake, GivesTheSameBytesAsTheBuildDid) {
+    const test::TempFolder folder;
+    baker::bake(PITCHMOOR_ART_FOLDER, folder.path());
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) {
+            const auto name = entry.path().lexically_relative(folder.path());
+            EXPECT_TRUE(file::read(entry.path()) == file::read(Folders::install() / "assets" / name)) << name;
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 12) << "six animations, and one page and one description for each of three atlases";
+}
+
+} // namespace
+} // namespace pm
