@@ -102,6 +102,10 @@ ManualClock& TestHost::clock() {
     return _seams->clock;
 }
 
+EventSource& TestHost::events() {
+    return _seams->events;
+}
+
 void TestHost::runFrames(int count) {
     for (int frame = 0; frame < count && !hasExited(); ++frame) {
         clock().advance(std::max(_host->nextFrameDue() - Clock::now(), Clock::Duration::zero()));

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] Stage& stage();
     [[nodiscard]] Host& host() { return *_host; }
     [[nodiscard]] ManualClock& clock();
+    [[nodiscard]] EventSource& events();
 
     /// Constructs an application and starts it. The first resize comes with the next frame.
     template <typename App, typename... Args>

@@ -31,8 +31,8 @@ void StatsDisplay::onFrame() {
     ++_frames;
     const double seconds = std::chrono::duration<double>(Clock::now() - _countingSince).count();
     if (seconds >= 1) {
-        _text->setText(std::to_string(std::lround(_frames / seconds)) + " frames a second\n" +
-                       std::to_string(Renderer::current()->drawCalls()) + " draw calls");
+        _text->setText("Frames a second: " + std::to_string(std::lround(_frames / seconds)) +
+                       "\nDraw calls: " + std::to_string(Renderer::current()->drawCalls()));
         _countingSince = Clock::now();
         _frames = 0;
     }

@@ -26,7 +26,7 @@ struct TextureRegion {
     Rectangle area;
 
     /// The untrimmed picture, measured from the corner of the trimmed one; empty when nothing was trimmed.
-    Rectangle frame;
+    Rectangle frame = {};
 
     /// The page holds the picture turned a quarter clockwise, and `area` has the turned size.
     bool isRotated = false;

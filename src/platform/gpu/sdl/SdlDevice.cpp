@@ -14,7 +14,16 @@ using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 constexpr Uint8 FULL = 255;
 
 /// The two triangles of a quad, by the numbers of its corners.
-constexpr std::array TRIANGLES{0, 1, 2, 2, 1, 3};
+///
+/// SDL's software renderer copies a rectangle that is split from its top left to its bottom right. That is faster and
+/// more exact than its triangles, but ignores mirroring and turning, so only a plain quad is split that way.
+std::array<int, 6> trianglesOf(const Quad& quad) {
+    const auto& [first, second, third, last] = quad.corners;
+    const bool isPlain = first.x < second.x && first.y < third.y && first.u < second.u && first.v < third.v &&
+                         first.u == third.u && first.v == second.v && last.u == second.u && last.v == third.v;
+    const bool risesFromFirstToLast = (last.x - first.x) * (last.y - first.y) < 0;
+    return isPlain || risesFromFirstToLast ? std::array{0, 1, 3, 0, 3, 2} : std::array{0, 1, 2, 2, 1, 3};
+}
 
 SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -99,7 +108,7 @@ void SdlDevice::draw(DeviceTexture& texture, std::span<const Quad> quads) {
     _vertices.clear();
     _indices.clear();
     for (const Quad& quad : quads) {
-        for (const int corner : TRIANGLES) {
+        for (const int corner : trianglesOf(quad)) {
             _indices.push_back(static_cast<int>(_vertices.size()) + corner);
         }
         const SDL_Color colour = own.fade(quad.alpha);

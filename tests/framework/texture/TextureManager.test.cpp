@@ -1,0 +1,329 @@
+#include "framework/texture/TextureManager.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "platform/bitmap/Png.hpp"
+#include "platform/gpu/CompressedPage.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "support/TestHost.hpp"
+
+#include <gmock/gmock.h>
+
+namespace pm {
+namespace {
+
+using testing::ElementsAre;
+
+/// Assets in memory, which can take time to read.
+struct Files final : AbstractAssetSource {
+    StringMap<Bytes> contents;
+    std::vector<std::string> read;
+    std::function<void()> onRead = [] {};
+
+    [[nodiscard]] bool hasAsset(std::string_view id) const override { return contents.contains(id); }
+
+    ByteArrayPtr getByteArray(std::string_view id) override {
+        if (!hasAsset(id)) {
+            return nullptr;
+        }
+        onRead();
+        read.emplace_back(id);
+        return std::make_shared<ByteArray>(ByteArray{contents.find(id)->second});
+    }
+};
+
+class Atlases : public testing::Test {
+protected:
+    explicit Atlases(test::HostOptions options = {}) : host(std::move(options)) {
+        auto source = std::make_unique<Files>();
+        files = source.get();
+        AssetManager::setAssetSource(std::move(source));
+    }
+
+    void write(const std::string& id, std::string_view text) { files->contents[id].assign(text.begin(), text.end()); }
+
+    /// The pictures are told apart by their widths, which count up from `width`.
+    void describe(const std::string& id, const std::vector<std::string>& names, int width = 1) {
+        std::string text = "<TextureAtlas>";
+        for (const std::string& name : names) {
+            text += "<SubTexture name='" + name + "' x='0' y='0' height='1' width='" + std::to_string(width++) + "'/>";
+        }
+        write(id, text + "</TextureAtlas>");
+    }
+
+    void paint(const std::string& id, const Bitmap& picture = Bitmap(16, 16)) {
+        files->contents[id] = id.ends_with(".atf") ? gpu::CompressedPage::encode(picture) : png::encode(picture);
+    }
+
+    void addSimple(const std::string& name, const std::string& type = ".png") {
+        describe(name + ".xml", {"i0"});
+        paint(name + type);
+        TextureManager::addAtlas(name, name, {"i"});
+    }
+
+    void load(const std::string& name) {
+        TextureManager::loadAtlas(name, answer);
+        host.runFrames();
+    }
+
+    static std::vector<double> widths(std::string_view atlas, std::string_view prefix) {
+        std::vector<double> result;
+        for (const gpu::ImagePtr& image : *TextureManager::getImageList(atlas, prefix)) {
+            result.push_back(image->bounds().width);
+        }
+        return result;
+    }
+
+    test::TestHost host;
+    Files* files;
+    int answers = 0;
+    const TextureManager::Callback answer = [this] { ++answers; };
+};
+
+TEST_F(Atlases, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
+    describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply3x"});
+    describe("a1.xml", {"ply007", "score1", "tee"}, 11);
+    describe("a3.xml", {"ply4"});
+    paint("a0.png");
+    paint("a1.png");
+    TextureManager::addAtlas("a", "a", {"ply", "score"});
+    EXPECT_FALSE(TextureManager::getImageList("a", "ply"));
+    load("a");
+
+    EXPECT_THAT(widths("a", "ply"), ElementsAre(7, 4, 11, 1));
+    EXPECT_THAT(widths("a", "score"), ElementsAre(5, 12)) << "a long prefix is not sorted";
+    EXPECT_EQ(TextureManager::getTextureByName("a", "tee")->width(), 13) << "the last page wins";
+    EXPECT_EQ(TextureManager::getTextureByID("a", 1), TextureManager::getTextureList("a", "ply")->at(1));
+    EXPECT_EQ(TextureManager::getTextureByPrefixID("a", "ply", 10)->width(), 1) << "beyond the list, by name";
+    EXPECT_FALSE(TextureManager::getTextureByPrefixID("a", "ply", -1));
+    EXPECT_FALSE(TextureManager::getImageList("a", "tee"));
+    EXPECT_FALSE(TextureManager::getTextureByName("b", "tee"));
+}
+
+TEST_F(Atlases, TheBestAllowedImageIsChosen) {
+    struct Case {
+        std::vector<std::string> present;
+        int maxSize;
+        std::string chosen;
+    };
+    const std::vector<std::string> all{".png", "FULL.png", "HALF.png", "QURT.png"};
+    const std::vector<Case> cases{{all, 0, "FULL.png"},
+                                  {all, 1, "FULL.png"},
+                                  {all, 2, "HALF.png"},
+                                  {all, 3, "QURT.png"},
+                                  {all, 4, ".png"},
+                                  {{"HALF.png", ".atf"}, 0, ".atf"},
+                                  {{"QURT.atf", ".atf", "FULL.png"}, 0, "QURT.atf"}};
+    for (const Case& each : cases) {
+        files->contents.clear();
+        describe("a.xml", {});
+        for (const std::string& suffix : each.present) {
+            paint("a" + suffix);
+        }
+        TextureManager::maxAutoSizedTexture = static_cast<TextureSize>(each.maxSize);
+        TextureManager::addAtlas("a", "a");
+        load("a");
+        EXPECT_EQ(files->read.back(), "a" + each.chosen) << "largest tier " << each.maxSize;
+        TextureManager::destroyAtlas("a");
+    }
+}
+
+TEST_F(Atlases, OnlyCompressedPagesLoadDuringTheCall) {
+    addSimple("png");
+    addSimple("atf", ".atf");
+    addSimple("forced", ".atf");
+    TextureManager::loadAtlas("png", answer);
+    TextureManager::loadAtlas("forced", answer, true);
+    EXPECT_EQ(answers, 0);
+    TextureManager::loadAtlas("atf", answer);
+    EXPECT_EQ(answers, 1);
+
+    host.runFrames();
+    EXPECT_EQ(answers, 3);
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("forced"));
+    TextureManager::loadAtlas("png", answer);
+    EXPECT_EQ(answers, 4) << "a loaded atlas answers at once";
+}
+
+TEST_F(Atlases, ASecondLoadJoinsOneWithoutACallbackAndIsIgnoredByOneWith) {
+    addSimple("a");
+    TextureManager::loadAtlas("a");
+    TextureManager::loadAtlas("a", answer);
+    TextureManager::loadAtlas("a", [] { ADD_FAILURE(); });
+    host.runFrames();
+    EXPECT_EQ(answers, 1);
+    EXPECT_THAT(files->read, ElementsAre("a.xml", "a.png"));
+}
+
+TEST_F(Atlases, AFailedLoadAnswersOnceAndNamesTheFile) {
+    write("badXml.xml", "<TextureAtlas><SubT");
+    write("badNumber.xml", "<TextureAtlas><SubTexture name='a' x='nan'/></TextureAtlas>");
+    for (const char* id : {"noImage.xml", "badPng.xml", "badAtf.xml", "pages0.xml", "pages1.xml"}) {
+        describe(id, {"i0"});
+    }
+    write("badPng.png", "not a picture");
+    write("badAtf.atf", "not a picture");
+    paint("pages0.png");
+
+    const StringMap<std::string> culprits{{"nothing", "nothing.xml"},     {"badXml", "badXml.xml"},
+                                          {"badNumber", "badNumber.xml"}, {"noImage", "noImage.png"},
+                                          {"badPng", "badPng.png"},       {"badAtf", "badAtf.atf"},
+                                          {"pages", "pages1.png"}};
+    for (const auto& [name, file] : culprits) {
+        SCOPED_TRACE(name);
+        TextureManager::addAtlas(name, name, {"i"});
+        load(name);
+        EXPECT_EQ(std::exchange(answers, 0), 1);
+        EXPECT_FALSE(TextureManager::hasLoadedAtlas(name));
+        EXPECT_THAT(TextureManager::getLoadError(name).value_or(""),
+                    testing::StartsWith("Couldn't load texture " + file));
+        EXPECT_EQ(gpu::Texture::liveCount(), 0);
+    }
+
+    paint("pages1.png");
+    load("pages");
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("pages"));
+    EXPECT_FALSE(TextureManager::getLoadError("pages"));
+}
+
+TEST_F(Atlases, UnloadingFreesThePagesAndCancelsALoad) {
+    addSimple("a");
+    load("a");
+    const ImageList before = TextureManager::getImageList("a", "i");
+    TextureManager::unloadAtlas("a");
+    EXPECT_TRUE(before->front()->texture()->isDisposed());
+    EXPECT_FALSE(TextureManager::getTextureByName("a", "i0"));
+
+    TextureManager::loadAtlas("a", answer);
+    TextureManager::unloadAtlas("a");
+    host.runFrames();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(gpu::Texture::liveCount(), 0);
+
+    load("a");
+    EXPECT_FALSE(TextureManager::getImageList("a", "i")->front()->texture()->isDisposed());
+}
+
+TEST_F(Atlases, OnlyAnotherFileReplacesAnAtlasAndWhatWasTakenFromItLasts) {
+    addSimple("a");
+    addSimple("b");
+    TextureManager::addAtlas("a", "a", {"other"});
+    load("a");
+    const ImageList images = TextureManager::getImageList("a", "i");
+    ASSERT_TRUE(images);
+
+    TextureManager::addAtlas("a", "b");
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("a"));
+    EXPECT_FALSE(images->front()->texture()->isDisposed());
+
+    TextureManager::loadAtlas("a", answer);
+    TextureManager::addAtlas("a", "a");
+    host.runFrames();
+    EXPECT_EQ(answers, 2) << "the load of a replaced atlas still answers";
+}
+
+TEST_F(Atlases, ACallbackMayDestroyItsAtlas) {
+    for (const char* type : {".png", ".atf"}) {
+        addSimple("a", type);
+        TextureManager::loadAtlas(
+            "a", [] { TextureManager::destroyAtlas("a"); }, true);
+        host.runFrames();
+        EXPECT_FALSE(TextureManager::hasAddedAtlas("a")) << type;
+        EXPECT_EQ(gpu::Texture::liveCount(), 0) << type;
+    }
+}
+
+TEST_F(Atlases, AnAddBatchWorksInSlicesWithPausesBetween) {
+    const std::vector<std::string> names{"a", "b", "c", "d", "e"};
+    for (const std::string& name : names) {
+        describe(name + ".xml", {});
+    }
+    files->onRead = [this] { host.clock().skip(std::chrono::milliseconds(4)); };
+    TextureManager::addAtlasBatch(names, names, {}, {}, answer);
+    host.advance(19);
+    EXPECT_THAT(files->read, ElementsAre("a.xml", "b.xml", "c.xml"));
+    EXPECT_EQ(answers, 0);
+
+    host.advance(1);
+    EXPECT_TRUE(TextureManager::hasAddedAtlas("e"));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(Atlases, ALoadBatchPausesBetweenAtlasesButNotAfterTheLast) {
+    for (const char* name : {"a", "b", "c"}) {
+        addSimple(name, ".atf");
+    }
+    TextureManager::loadAtlas("b");
+    TextureManager::loadAtlasBatch({"a", "b", "c"}, answer);
+    host.advance(39);
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("c"));
+    host.advance(1);
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(Atlases, NoBatchHangs) {
+    addSimple("busy");
+    addSimple("doomed");
+    TextureManager::addAtlas("missing", "missing");
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"nothing to add", [&] { TextureManager::addAtlasBatch({}, {}, {}, {}, answer); }},
+        {"no time, uneven lists",
+         [&] {
+             TextureManager::addAtlasBatch({"x", "y", "z"}, {"x", "y"}, {}, {}, answer, 0);
+         }},
+        {"nothing to load", [&] { TextureManager::loadAtlasBatch({}, answer); }},
+        {"unknown and missing",
+         [&] {
+             TextureManager::loadAtlasBatch({"unknown", "missing"}, answer);
+         }},
+        {"loading elsewhere",
+         [&] {
+             TextureManager::loadAtlas("busy", [] {});
+             TextureManager::loadAtlasBatch({"busy"}, answer);
+         }},
+        {"destroyed meanwhile",
+         [&] {
+             TextureManager::loadAtlasBatch({"doomed"}, answer);
+             TextureManager::destroyAtlas("doomed");
+         }},
+    };
+    for (const auto& [name, start] : cases) {
+        start();
+        host.advance(100);
+        EXPECT_EQ(std::exchange(answers, 0), 1) << name;
+    }
+}
+
+class DrawnAtlases : public Atlases {
+protected:
+    DrawnAtlases() : Atlases({.width = 32, .height = 32, .rendering = test::Rendering::REAL}) {}
+};
+
+TEST_F(DrawnAtlases, EveryTierAndScaleShowsTheSamePictureAlsoAfterALostContext) {
+    constexpr Argb RED = 0xFFFF0000;
+    gpu::Layer::handleLostContext = true;
+    gpu::Layer layer(host.stage(), std::make_shared<gpu::Sprite>());
+    layer.start();
+
+    // At an atlas scale of 2 the region is 16 units square. It is the page's bottom right quarter, which is red.
+    for (const auto& [suffix, side] : StringMap<int>{{".png", 64}, {"HALF.png", 32}, {"QURT.atf", 16}}) {
+        SCOPED_TRACE(suffix);
+        Bitmap page(side, side, 0xFF00FF00);
+        page.fillRect({side / 2.0, side / 2.0, side / 2.0, side / 2.0}, RED);
+        files->contents.clear();
+        paint("a" + suffix, page);
+        write("a.xml", "<TextureAtlas><SubTexture name='i0' x='32' y='32' width='32' height='32'/></TextureAtlas>");
+        TextureManager::addAtlas("a", "a", {"i"}, 2);
+        load("a");
+        layer.root()->addChild(TextureManager::getImageList("a", "i")->front());
+        host.loseContext();
+        host.runFrames();
+
+        const Bitmap shot = host.screenshot();
+        EXPECT_THAT((std::array{shot.pixel(2, 2), shot.pixel(15, 15), shot.pixel(16, 16)}),
+                    ElementsAre(RED, RED, 0xFF000000));
+        TextureManager::destroyAtlas("a");
+    }
+}
+
+} // namespace
+} // namespace pm

@@ -1,0 +1,200 @@
+#include "platform/gpu/sdl/SdlDevice.hpp"
+
+#include "platform/display/Shape.hpp"
+#include "platform/gpu/CompressedPage.hpp"
+#include "platform/gpu/Layer.hpp"
+#include "platform/gpu/QuadBatch.hpp"
+#include "platform/gpu/TextureAtlas.hpp"
+#include "support/TestHost.hpp"
+
+#include <gmock/gmock.h>
+
+namespace pm::gpu {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Argb BLACK = 0xFF000000;
+constexpr Argb WHITE = 0xFFFFFFFF;
+constexpr Argb RED = 0xFFFF0000;
+constexpr Argb GREEN = 0xFF00FF00;
+constexpr Argb BLUE = 0xFF0000FF;
+constexpr int SIDE = 64;
+
+MATCHER_P(IsColour, expected, "") {
+    *result_listener << "0x" << std::hex << arg << " for 0x" << expected;
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) <= 3;
+    });
+}
+
+/// Red and green above blue and white, 8 by 4 pixels each.
+Bitmap quarters() {
+    Bitmap picture(16, 8, WHITE);
+    picture.fillRect({0, 0, 8, 4}, RED);
+    picture.fillRect({8, 0, 8, 4}, GREEN);
+    picture.fillRect({0, 4, 8, 4}, BLUE);
+    return picture;
+}
+
+/// The four corner pixels of where such a picture lies in a screenshot, and the pixel beyond the last.
+std::array<Argb, 5> cornersOf(const Bitmap& shot, int x, int y) {
+    return {shot.pixel(x, y), shot.pixel(x + 15, y), shot.pixel(x, y + 7), shot.pixel(x + 15, y + 7),
+            shot.pixel(x + 16, y + 8)};
+}
+
+/// Pixels through each of SDL's renderers that a desktop may end up with.
+class Pixels : public testing::TestWithParam<const char*> {
+protected:
+    Pixels() {
+        layer.start();
+        host.runFrames();
+    }
+
+    static test::HostOptions options() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        return {.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL};
+    }
+
+    Image& show(const TexturePtr& texture, Point position = {}) {
+        const auto image = std::make_shared<Image>(texture);
+        image->setPosition(position);
+        layer.root()->addChild(image);
+        return *image;
+    }
+
+    static std::shared_ptr<display::Shape> box(const Rectangle& area, Argb colour) {
+        auto shape = std::make_shared<display::Shape>();
+        shape->graphics()->beginFill(colour);
+        shape->graphics()->drawRect(area);
+        return shape;
+    }
+
+    test::TestHost host{options()};
+    Layer layer{host.stage(), std::make_shared<Sprite>()};
+};
+
+INSTANTIATE_TEST_SUITE_P(SdlDevice, Pixels, testing::Values("opengl", "software"),
+                         [](const auto& driver) { return driver.param; });
+
+TEST_P(Pixels, RegionsComeOutRightWhenTrimmedPackedTurnedOrMirrored) {
+    const Bitmap picture = quarters();
+    Bitmap page(32, 32);
+    page.copyPixels(picture, picture.rect(), {2, 2});
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            page.setPixel(27 - y, 10 + x, picture.pixel(x, y));
+        }
+    }
+    TextureAtlas atlas(R"(<TextureAtlas>
+        <SubTexture name="plain" x="2" y="2" width="16" height="8"/>
+        <SubTexture name="turned" x="20" y="10" rotated="true" width="8" height="16"
+                    frameX="-3" frameY="-5" frameWidth="30" frameHeight="20"/></TextureAtlas>)");
+    atlas.setTexture(Texture::fromBitmap(page));
+    show(atlas.getTexture("plain"), {1, 1});
+    EXPECT_EQ(show(atlas.getTexture("turned"), {20, 30}).bounds(), (Rectangle{0, 0, 30, 20}));
+    show(atlas.getTexture("plain"), {60, 1}).scaleX = -1;
+
+    const Bitmap shot = host.screenshot();
+    EXPECT_THAT(cornersOf(shot, 1, 1), ElementsAre(RED, GREEN, BLUE, WHITE, BLACK));
+    EXPECT_THAT(cornersOf(shot, 23, 35), ElementsAre(RED, GREEN, BLUE, WHITE, BLACK));
+    EXPECT_THAT(cornersOf(shot, 44, 1), ElementsAre(GREEN, RED, WHITE, BLUE, BLACK));
+}
+
+TEST_P(Pixels, ScaledAndTurnedPicturesHaveNoDarkFringe) {
+    Bitmap picture(8, 8);
+    picture.fillRect({2, 2, 4, 4}, WHITE);
+    show(Texture::fromColor(SIDE, SIDE, WHITE));
+    for (const double angle : {0.0, 0.5}) {
+        Image& image = show(Texture::fromBitmap(picture), {20.3, 0.4});
+        image.setSize(40, 40);
+        image.rotation = angle;
+    }
+    const Bitmap shot = host.screenshot();
+    EXPECT_THAT(shot.pixels(), testing::Each(IsColour(WHITE)));
+}
+
+TEST_P(Pixels, AlphasMultiplyDownTheTree) {
+    show(Texture::fromColor(SIDE, SIDE, BLUE));
+    const auto batch = std::make_shared<QuadBatch>();
+    QuadBatch part;
+    part.addImage(Image(Texture::fromColor(8, 8, 0xCCFF0000)), 0.625, {});
+    part.x = 10;
+    batch->addQuadBatch(part);
+    batch->alpha = 0.5;
+    layer.root()->addChild(batch);
+    EXPECT_THAT(host.screenshot().pixel(14, 4), IsColour(0xFF4000BF));
+}
+
+TEST_P(Pixels, TextureCoordinatesPickWhatIsShownAndStayOnThePage) {
+    Image& image = show(Texture::fromBitmap(quarters()));
+    image.setTexCoords(0, {0.5, 0});
+    image.setTexCoords(2, {0.5, 1.5});
+    const Bitmap shot = host.screenshot();
+    EXPECT_THAT(shot.pixel(3, 1), IsColour(GREEN));
+    EXPECT_THAT(shot.pixel(3, 6), IsColour(WHITE));
+}
+
+TEST_P(Pixels, TheStageSizeIsFittedToTheViewPortWhichClips) {
+    host.resize(100, 80);
+    host.runFrames();
+    layer.setViewPort({70, 10, 20, 20});
+    layer.setStageSize({10, 10});
+    show(Texture::fromColor(50, 50, RED), {5, 5});
+
+    Bitmap expected(100, 80, BLACK);
+    expected.fillRect({80, 20, 10, 10}, RED);
+    EXPECT_TRUE(host.screenshot() == expected);
+}
+
+TEST_P(Pixels, MipMapsKeepAFinePatternFromBreakingUp) {
+    Bitmap stripes(SIDE, SIDE, BLACK);
+    for (int x = 0; x < SIDE; x += 4) {
+        stripes.fillRect({static_cast<double>(x), 0, 1, SIDE}, WHITE);
+    }
+    Image& image = show(Texture::fromBitmap(stripes, {.mipMaps = true}));
+    EXPECT_TRUE(host.screenshot() == stripes);
+    image.setSize(8, 8);
+    EXPECT_THAT(host.screenshot().pixel(4, 4), IsColour(0xFF404040));
+}
+
+TEST_P(Pixels, TexturesComeBackAfterALostContextIfThatWasAskedFor) {
+    show(Texture::fromColor(4, 4, WHITE), {0, 0});
+    Layer::handleLostContext = true;
+    show(Texture::fromBitmap(Bitmap(4, 4, 0x80FF0000)), {10, 0});
+    show(Texture::fromBitmap(Bitmap(4, 4, WHITE), {.restore = [] { return Bitmap(4, 4, GREEN); }}), {20, 0});
+    show(Texture::fromCompressed(CompressedPage::encode(Bitmap(4, 4, BLUE))), {30, 0});
+    host.stage().addChild(box({40, 0, 4, 4}, RED));
+    host.draw();
+
+    for (int loss = 0; loss < 2; ++loss) {
+        host.loseContext();
+        host.runFrames();
+        const Bitmap shot = host.screenshot();
+        EXPECT_THAT(
+            (std::array{shot.pixel(1, 1), shot.pixel(11, 1), shot.pixel(21, 1), shot.pixel(31, 1), shot.pixel(41, 1)}),
+            ElementsAre(BLACK, IsColour(0xFF800000), GREEN, BLUE, RED));
+    }
+}
+
+TEST_P(Pixels, TheDisplayListLiesAboveTheLayerAndTheOverlayAboveBoth) {
+    show(Texture::fromColor(SIDE, SIDE, BLUE));
+    EXPECT_EQ(host.draw(), 1) << "an empty display list is not drawn";
+
+    const auto veil = box({10, 10, 20, 20}, 0x80FF0000);
+    host.stage().overlay().addChild(box({20, 20, 20, 20}, GREEN));
+    host.stage().addChild(veil);
+    const Bitmap shot = host.screenshot();
+    EXPECT_EQ(shot.pixel(9, 9), BLUE);
+    EXPECT_THAT(shot.pixel(10, 10), IsColour(0xFF80007F));
+    EXPECT_EQ(shot.pixel(25, 25), GREEN);
+
+    veil->setAlpha(0.5);
+    EXPECT_THAT(host.screenshot().pixel(10, 10), IsColour(0xFF4000BF));
+    host.stage().removeChild(*veil);
+    EXPECT_EQ(host.screenshot().pixel(10, 10), BLUE);
+    EXPECT_EQ(host.screenshot().pixel(25, 25), GREEN);
+}
+
+} // namespace
+} // namespace pm::gpu

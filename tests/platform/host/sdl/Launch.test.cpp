@@ -1,0 +1,66 @@
+#include "platform/host/Launch.hpp"
+
+#include "platform/host/System.hpp"
+#include "support/DiagnosticLog.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+namespace pm {
+namespace {
+
+using testing::ElementsAre;
+
+/// Does one thing in its first frame.
+class OneStep final : public Application {
+public:
+    explicit OneStep(std::function<void()> step) : _step(std::move(step)) {}
+
+private:
+    void onAddedToStage() override { _frame = stage().frameEntered.addOnce(_step); }
+
+    std::function<void()> _step;
+    Connection _frame;
+};
+
+class Launch : public testing::Test {
+protected:
+    Launch() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    static int statusOf(const std::function<void()>& step) {
+        return launch([&] { return std::make_shared<OneStep>(step); });
+    }
+
+    test::DiagnosticLog log;
+};
+
+TEST_F(Launch, ExitingAndSigtermEndWell) {
+    EXPECT_EQ(statusOf(System::exit), 0);
+    EXPECT_EQ(statusOf([] { std::raise(SIGTERM); }), 0);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(Launch, AnErrorIsOneLineAndAFailure) {
+    EXPECT_EQ(statusOf([] { throw std::runtime_error("ball.amf is damaged"); }), 1);
+    EXPECT_THAT(log.lines, ElementsAre("ball.amf is damaged"));
+}
+
+TEST_F(Launch, WithoutADisplayItFailsInsteadOfRunningUnseen) {
+    if (std::filesystem::exists("/dev/dri")) {
+        GTEST_SKIP() << "SDL may be able to drive this machine's graphics card without a desktop";
+    }
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        unsetenv(variable);
+    }
+    EXPECT_EQ(statusOf(System::exit), 1);
+    EXPECT_THAT(log.lines, ElementsAre(testing::StartsWith("Cannot open a display")));
+}
+
+} // namespace
+} // namespace pm
