@@ -59,8 +59,8 @@ std::span<const CourseGenerator::Step> CourseGenerator::steps() {
         // Melt the regions into hills, and close the pockets at the sides and the bottom.
         {.number = 17, .paint = [](auto& c) { c.growGround(); }},
         {.number = 18, .paint = [](auto& c) { c.settleGround(); }},
-        {.number = 19, .paint = [](auto& c) { c.eliminateVIslands(1, COL_WHITE, COL_GREEN); }},
-        {.number = 20, .paint = [](auto& c) { c.eliminateVIslands(WIDTH_PIXELS - 1, COL_WHITE, COL_GREEN); }},
+        {.number = 19, .paint = [](auto& c) { c.eliminateVIslands(LEFT_WALL_COLUMN, COL_WHITE, COL_GREEN); }},
+        {.number = 20, .paint = [](auto& c) { c.eliminateVIslands(RIGHT_WALL_COLUMN, COL_WHITE, COL_GREEN); }},
         {.number = 21, .paint = [](auto& c) { c.eliminateHIslands(FLOOR_ROW, COL_WHITE, COL_GREEN); }},
 
         // Is there room to kick and to score, and nowhere for the ball to be lost or wedged?

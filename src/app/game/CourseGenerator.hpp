@@ -74,7 +74,9 @@ protected:
     /// The depth of the lighter band along the top of the ground.
     static constexpr int GRASS_TOP_PIXELS = 10;
 
-    /// In a generated course this row is ground from side to side.
+    /// Pockets of air that cross one of these lines are filled in.
+    static constexpr int LEFT_WALL_COLUMN = 1;
+    static constexpr int RIGHT_WALL_COLUMN = WIDTH_PIXELS - 1;
     static constexpr int FLOOR_ROW = 969;
 
 private:

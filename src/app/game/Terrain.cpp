@@ -65,15 +65,18 @@ std::unique_ptr<physics::Body> Terrain::traceGround(const Bitmap& course) {
 
 Bitmap Terrain::picture() const {
     Bitmap picture = bitmap();
-    if (visual) {
-        // The band is cast again by the smooth outline, which makes its lower edge just as smooth.
-        threshold(picture, Comparison::EQUAL, COL_GRASS_TOP, COL_GRASS);
-        smoothOutline(picture, COL_GRASS);
-        drawInnerShadow(picture, {GRASS_TOP_PIXELS, COL_GRASS_TOP});
-
-        // The surround would draw a pocket in the last row out into an endless shaft.
-        picture.fillRect({0, FLOOR_ROW, WIDTH_PIXELS, HEIGHT_PIXELS}, COL_GRASS);
+    if (!visual) {
+        return picture;
     }
+
+    // The generator may leave a pocket in the first column or the last rows; the surround would make it a tunnel.
+    picture.copyPixels(bitmap(), {LEFT_WALL_COLUMN, 0, 1, HEIGHT_PIXELS}, {0, 0});
+    picture.fillRect({0, FLOOR_ROW, WIDTH_PIXELS, HEIGHT_PIXELS}, COL_GRASS);
+
+    // The band is cast again by the smooth outline, which makes its lower edge just as smooth.
+    threshold(picture, Comparison::EQUAL, COL_GRASS_TOP, COL_GRASS);
+    smoothOutline(picture, COL_GRASS);
+    drawInnerShadow(picture, {GRASS_TOP_PIXELS, COL_GRASS_TOP});
     return picture;
 }
 
