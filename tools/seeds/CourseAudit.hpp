@@ -18,6 +18,7 @@ struct Audit {
 
 /// Builds the course of every seed and, if it passes the checks, its ground body. A seed that fails is a fault unless
 /// it is one of the fixed entries, and so is a body that strays from its picture. `progress` is told how many are done.
-[[nodiscard]] Audit auditCourses(std::span<const Seed> seeds, int threads, const std::function<void(int done)>& progress);
+[[nodiscard]] Audit auditCourses(std::span<const Seed> seeds, int threads,
+                                 const std::function<void(int done)>& progress);
 
 } // namespace pm::seeds

@@ -50,7 +50,8 @@ std::vector<std::string> faultsOfForm(std::span<const Seed> table) {
     require(sorted.size() == table.size(), "An entry is repeated");
     require(*sorted.begin() == SMALLEST_SEED, "The smallest entry is not the fixed one");
     require(*sorted.rbegin() == LARGEST_SEED, "The largest entry is not the fixed one");
-    require(std::ranges::equal(table.first(FIRST_SEEDS.size()), FIRST_SEEDS), "The first entries are not the fixed ones");
+    require(std::ranges::equal(table.first(FIRST_SEEDS.size()), FIRST_SEEDS),
+            "The first entries are not the fixed ones");
     require(table.back() == LAST_SEED, "The last entry is not the fixed one");
     require(isSpreadEvenly(table), "The entries are not spread evenly");
     return faults;
@@ -67,7 +68,8 @@ std::vector<Seed> readTable(const std::filesystem::path& file) {
         const char* const end = line.data() + line.size();
         const auto result = std::from_chars(line.data(), end, table.emplace_back());
         if (result.ec != std::errc() || result.ptr != end) {
-            throw std::runtime_error("Line " + std::to_string(table.size()) + " of " + file.string() + " is not a seed");
+            throw std::runtime_error("Line " + std::to_string(table.size()) + " of " + file.string() +
+                                     " is not a seed");
         }
     }
     return table;

@@ -41,7 +41,8 @@ TEST(CourseChecks, ClearanceLooksAtAStripFromTwentyRowsAboveTheSpot) {
         int y;
         bool isClear;
     };
-    for (const Case& c : {Case{20, 39, false}, Case{79, 0, false}, Case{19, 39, true}, Case{80, 39, true}, Case{20, 40, true}}) {
+    for (const Case& c :
+         {Case{20, 39, false}, Case{79, 0, false}, Case{19, 39, true}, Case{80, 39, true}, Case{20, 40, true}}) {
         Bitmap course(100, 100, AIR);
         course.fillRect({0, 60, 100, 40}, GROUND);
         course.setPixel(c.x, c.y, GROUND);

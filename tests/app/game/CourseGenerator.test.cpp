@@ -40,9 +40,8 @@ std::uint32_t fingerprintOf(const Bitmap& bitmap) {
 
 /// The random source gives these indices out of `count` in turn, and then the last one for ever.
 void drawInTurn(const std::vector<std::int32_t>& indices, double count) {
-    Random::setSource([=, turn = std::size_t{0}]() mutable {
-        return (indices[std::min(turn++, indices.size() - 1)] + 0.5) / count;
-    });
+    Random::setSource(
+        [=, turn = std::size_t{0}]() mutable { return (indices[std::min(turn++, indices.size() - 1)] + 0.5) / count; });
 }
 
 class CourseGeneratorTest : public testing::Test {

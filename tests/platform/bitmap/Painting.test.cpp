@@ -38,12 +38,8 @@ TEST(Painting, ThresholdComparesMaskedPixelsAsUnsignedNumbers) {
 TEST(Painting, ScaledDrawingTakesTheColourUnderEachPixelsCentre) {
     const Bitmap source = test::pictureOf(10, 8, [](int x, int y) { return static_cast<Argb>(y * 10 + x); });
 
-    for (const Rectangle& area : std::initializer_list<Rectangle>{{0, 0, 40, 32},
-                                                                  {3, 2, 10, 8},
-                                                                  {-7.3, -4.1, 71, 53},
-                                                                  {5.2, 6.3, 3.1, 2.9},
-                                                                  {4, 4, 0, 9},
-                                                                  {50, 0, 9, 9}}) {
+    for (const Rectangle& area : std::initializer_list<Rectangle>{
+             {0, 0, 40, 32}, {3, 2, 10, 8}, {-7.3, -4.1, 71, 53}, {5.2, 6.3, 3.1, 2.9}, {4, 4, 0, 9}, {50, 0, 9, 9}}) {
         Bitmap picture(40, 32, PAINT);
         drawScaled(picture, source, area);
         const Bitmap expected = test::pictureOf(40, 32, [&](int x, int y) {

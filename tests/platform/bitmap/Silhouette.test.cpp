@@ -3,7 +3,6 @@
 #include "support/Pictures.hpp"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace pm {
@@ -22,8 +21,10 @@ Argb plainShadow(Argb pixel, Argb caster, const InnerShadow& shadow) {
 }
 
 TEST(Silhouette, InnerShadowAgreesWithShadingPixelByPixel) {
-    for (const InnerShadow& shadow : {InnerShadow{10, 0x06AA30, 2}, InnerShadow{1, 0xFFFF0000, 1}, InnerShadow{99, 0, 1}}) {
-        const Bitmap original = test::patchwork(150, 60, {0, SOLID, 0xFFFFFFFF, 0xC0804020, 0x40FFFFFF}, shadow.distance);
+    for (const InnerShadow& shadow :
+         {InnerShadow{10, 0x06AA30, 2}, InnerShadow{1, 0xFFFF0000, 1}, InnerShadow{99, 0, 1}}) {
+        const Bitmap original =
+            test::patchwork(150, 60, {0, SOLID, 0xFFFFFFFF, 0xC0804020, 0x40FFFFFF}, shadow.distance);
         const Bitmap expected = test::pictureOf(150, 60, [&](int x, int y) {
             return plainShadow(original.pixel(x, y), original.pixel(x, y - shadow.distance), shadow);
         });
@@ -48,10 +49,12 @@ TEST(Silhouette, SmoothingRecoversTheLineBehindAStaircase) {
             for (int along = 10; along < SIZE - 10; ++along) {
                 double air = 0;
                 for (int across = 0; across < SIZE; ++across) {
-                    air += 1 - ((isUpright ? picture.pixel(across, along) : picture.pixel(along, across)) >> 24) / 255.0;
+                    air +=
+                        1 - ((isUpright ? picture.pixel(across, along) : picture.pixel(along, across)) >> 24) / 255.0;
                 }
                 // The staircase is up to half a pixel off.
-                ASSERT_NEAR(air, edgeAt(along), 0.2) << "slope " << slope << " at " << along << ", upright " << isUpright;
+                ASSERT_NEAR(air, edgeAt(along), 0.2)
+                    << "slope " << slope << " at " << along << ", upright " << isUpright;
             }
         }
     }

@@ -71,15 +71,18 @@ TEST(Turbulence, AgreesWithThePlainDefinition) {
     for (const Case& c : {Case{176936, 325, 245, 50}, Case{2147215754, 800, 7, 3}, Case{1, 7, 800, 3}}) {
         const PlainNoise plain(c.seed);
         const Bitmap expected = test::pictureOf(c.width, c.height, [&](int x, int y) {
-            return 0xFF000000 | 0x010101 * static_cast<Argb>(std::lround(std::abs(plain.at(x / c.cell, y / c.cell)) * 255));
+            return 0xFF000000 |
+                   0x010101 * static_cast<Argb>(std::lround(std::abs(plain.at(x / c.cell, y / c.cell)) * 255));
         });
-        EXPECT_TRUE(test::samePicture(turbulence(c.seed, c.width, c.height, static_cast<int>(c.cell)), expected)) << c.seed;
+        EXPECT_TRUE(test::samePicture(turbulence(c.seed, c.width, c.height, static_cast<int>(c.cell)), expected))
+            << c.seed;
     }
 }
 
 TEST(Turbulence, SeedsOutsideTheGeneratorsRangeAreFoldedIntoIt) {
     using Limits = std::numeric_limits<std::int32_t>;
-    for (const auto& [seed, folded] : {std::pair{0, 1}, {-5, 6}, {Limits::min(), 3}, {Limits::max(), Limits::max() - 1}}) {
+    for (const auto& [seed, folded] :
+         {std::pair{0, 1}, {-5, 6}, {Limits::min(), 3}, {Limits::max(), Limits::max() - 1}}) {
         EXPECT_TRUE(test::samePicture(turbulence(seed), turbulence(folded))) << seed;
     }
     EXPECT_NE(turbulence(1), turbulence(6));

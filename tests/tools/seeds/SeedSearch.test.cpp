@@ -21,9 +21,8 @@ TEST(SeedSearch, FillsAWellFormedTableWithSeedsThatPass) {
     const auto table = findTable(isLucky, 4, [&](int entries, int) { progress.push_back(entries); });
 
     EXPECT_THAT(faultsOfForm(table), testing::IsEmpty());
-    EXPECT_TRUE(std::ranges::all_of(table, [fixed = fixedSeeds()](Seed seed) {
-        return isLucky(seed) || std::ranges::count(fixed, seed) == 1;
-    }));
+    EXPECT_TRUE(std::ranges::all_of(
+        table, [fixed = fixedSeeds()](Seed seed) { return isLucky(seed) || std::ranges::count(fixed, seed) == 1; }));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), TABLE_SIZE);
 }
