@@ -75,7 +75,7 @@ bool DeviceStore::flush() {
         file::writeAtomically(_file, amf::encode(std::move(contents)));
         return true;
     } catch (const std::system_error& error) {
-        Diagnostics::print("[DeviceStore.flush] ", error.what());
+        Diagnostics::print("[DeviceStore.flush] Failed to write ", _file.filename().string(), ": ", error.what());
         return false;
     }
 }

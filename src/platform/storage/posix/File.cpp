@@ -1,6 +1,7 @@
 #include "platform/storage/File.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -46,6 +47,9 @@ public:
         attempt("sync", [&] { return ::fsync(_descriptor); });
     }
 
+    /// Lasts until the file is closed. A file system that has no locks does without.
+    void lock() const { ::flock(_descriptor, LOCK_EX); }
+
 private:
     /// Repeats a system call for as long as signals interrupt it.
     template <typename Call>
@@ -86,8 +90,10 @@ void write(const fs::path& path, ByteSpan bytes) {
 }
 
 void writeAtomically(const fs::path& path, ByteSpan bytes) {
-    // Named after the process, so that two running copies of the program never write into one file.
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    // The temporary file has one name, so that kills leave no litter; the lock keeps a second process out of it.
+    const OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    folder.lock();
+    const fs::path temporary = path.string() + ".tmp";
     try {
         const OpenFile file(temporary, FOR_WRITING);
         file.writeAll(bytes);
@@ -99,7 +105,7 @@ void writeAtomically(const fs::path& path, ByteSpan bytes) {
         throw;
     }
     // The new name is safe from a power cut only once its folder has been synced too.
-    OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    folder.sync();
 }
 
 bool isInside(const fs::path& path, const fs::path& folder) {
