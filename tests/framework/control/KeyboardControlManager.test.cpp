@@ -1,0 +1,144 @@
+#include "framework/control/KeyboardControlManager.hpp"
+
+#include "platform/host/Keys.hpp"
+#include "support/TestController.hpp"
+#include "support/TestHost.hpp"
+
+#include <gtest/gtest.h>
+
+namespace pm {
+namespace {
+
+using Keyboard = KeyboardControlManager;
+
+class KeyboardControlManagerTest : public testing::Test {
+protected:
+    KeyboardControlManagerTest() {
+        Keyboard::init(host.stage());
+        Keyboard::registerController(pad);
+    }
+
+    /// A function that writes a letter into the log, and lives as long as the test.
+    Keyboard::KeyListener logger(char letter, bool consumes = false) {
+        return listeners.emplace_back(std::make_shared<Keyboard::KeyFunction>([this, letter, consumes] {
+            log += letter;
+            return consumes;
+        }));
+    }
+
+    KeyEvent down(std::uint32_t keyCode) {
+        KeyEvent event{{}, keyCode};
+        host.stage().keyDown.dispatch(event);
+        return event;
+    }
+
+    void up(std::uint32_t keyCode) {
+        KeyEvent event{{}, keyCode};
+        host.stage().keyUp.dispatch(event);
+    }
+
+    test::TestHost host;
+    std::shared_ptr<test::TestController> pad = std::make_shared<test::TestController>();
+    std::vector<Keyboard::KeyListener> listeners;
+    std::string log;
+};
+
+TEST_F(KeyboardControlManagerTest, TellsSingleDoubleAndHeldPressesApart) {
+    Keyboard::registerKeyPress("a", logger('s'));
+    Keyboard::registerKeyPress("a", logger('d'), true, true);
+    Keyboard::registerKeyPress("a", logger('h'), false, true);
+
+    // A capital is a key going down, a small letter one going up, and a dot is 50 ms.
+    const std::pair<std::string, std::string> cases[] = {
+        {"AaAaAa", "sds"}, {"Aa...Aa...Aa", "sds"}, {"Aa....Aa", "ss"}, {"AaBbAa", "ss"}, {"A.....A.....Aa.Aa", "shhd"},
+    };
+    for (const auto& [script, calls] : cases) {
+        for (const char step : script) {
+            if (step == '.') {
+                host.advance(50);
+            } else if (std::isupper(step)) {
+                down(step);
+            } else {
+                up(std::toupper(step));
+            }
+        }
+        EXPECT_EQ(std::exchange(log, ""), calls) << script;
+        host.advance(1000);
+    }
+}
+
+TEST_F(KeyboardControlManagerTest, AConsumedPressGoesNoFurther) {
+    Keyboard::registerKeyPress("a", logger('1'));
+    Keyboard::registerKeyPress("a", logger('2', true));
+    Keyboard::registerKeyPress("a", logger('3'));
+    Keyboard::addKey(pad->jump, "a");
+
+    const KeyEvent event = down('A');
+    EXPECT_EQ(log, "12");
+    EXPECT_TRUE(event.isStopped && event.isDefaultPrevented);
+    EXPECT_FALSE(pad->jump.on());
+}
+
+TEST_F(KeyboardControlManagerTest, OfUnclaimedKeysOnlyEscapeLosesItsDefaultAction) {
+    const KeyEvent escape = down(Keys::ESCAPE);
+    const KeyEvent back = down(Keys::BACK);
+    EXPECT_TRUE(escape.isDefaultPrevented);
+    EXPECT_FALSE(escape.isStopped || back.isStopped || back.isDefaultPrevented);
+}
+
+TEST_F(KeyboardControlManagerTest, FunctionsThatAreRemovedOrGoneAreNotCalled) {
+    const auto twice = logger('t');
+    const auto clearing = std::make_shared<Keyboard::KeyFunction>([] {
+        Keyboard::clearKeyPresses();
+        return false;
+    });
+    Keyboard::registerKeyPress("no such key", logger('u'));
+    for (const auto& listener : {twice, logger('k'), twice, logger('g')}) {
+        Keyboard::registerKeyPress("a", listener);
+    }
+    listeners.pop_back();
+    Keyboard::registerKeyPress("a", clearing);
+    Keyboard::registerKeyPress("a", logger('c'));
+    Keyboard::unregisterKeyPress("a", twice);
+
+    down(0);
+    down('A');
+    EXPECT_EQ(log, "k");
+}
+
+TEST_F(KeyboardControlManagerTest, AKeyDrivesItsFeaturesWhileTheirControllerIsEnabled) {
+    Keyboard::addKey(pad->jump, "left");
+    Keyboard::addKey(pad->steer, "left", -1);
+    const auto values = [&] { return std::pair(pad->jump.value(), pad->steer.value()); };
+
+    down(Keys::LEFT);
+    EXPECT_EQ(values(), std::pair(1.0, -1.0));
+    pad->enabled = false;
+    up(Keys::LEFT);
+    EXPECT_EQ(values(), std::pair(1.0, -1.0));
+    pad->enabled = true;
+    up(Keys::LEFT);
+    EXPECT_EQ(values(), std::pair(0.0, 0.0));
+
+    Keyboard::unregisterController(*pad);
+    down(Keys::LEFT);
+    EXPECT_EQ(values(), std::pair(0.0, 0.0));
+}
+
+TEST_F(KeyboardControlManagerTest, AFeatureIsKnownByItsFirstKeyUntilItsControllerIsRegisteredAgain) {
+    for (const char* key : {"no such key", "0", "z"}) {
+        Keyboard::addKey(pad->jump, key);
+    }
+    EXPECT_EQ(Keyboard::getKeyCode(pad->jump), 48U);
+    EXPECT_EQ(Keyboard::getKey(pad->jump), "0");
+    EXPECT_EQ(Keyboard::getKey(pad->fire), std::nullopt);
+
+    Keyboard::registerController(pad);
+    EXPECT_EQ(Keyboard::getKey(pad->jump), std::nullopt);
+    Keyboard::clearControllers();
+    Keyboard::addKey(pad->jump, "z");
+    EXPECT_EQ(Keyboard::getKey(pad->jump), std::nullopt);
+}
+
+} // namespace
+} // namespace pm

@@ -1,0 +1,77 @@
+#include "framework/save/SaveManager.hpp"
+
+#include "framework/save/LocalStoreSaveMethod.hpp"
+#include "platform/storage/DeviceStore.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/DiagnosticLog.hpp"
+#include "support/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+
+namespace pm {
+namespace {
+
+class SaveManagerTest : public testing::Test {
+protected:
+    SaveManagerTest() {
+        Folders::setUserData(folder.path());
+        SaveManager::saveMethod = std::make_unique<LocalStoreSaveMethod>();
+    }
+
+    /// Runs in another process, of which only the files remain.
+    static void saveInAnEarlierRun(const Bytes& bytes, int slotID) {
+        EXPECT_EXIT((SaveManager::saveToSlot(blockOf(bytes), slotID), std::_Exit(0)), testing::ExitedWithCode(0), "");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(SaveManagerTest, SlotsSurviveARestartAndTheSavingOfOthers) {
+    saveInAnEarlierRun({1, 2}, 3);
+    saveInAnEarlierRun({}, 1);
+
+    EXPECT_FALSE(SaveManager::hasSaveData());
+    EXPECT_EQ(SaveManager::loadFromSlot(3)->bytes, (Bytes{1, 2}));
+    EXPECT_TRUE(SaveManager::hasSaveData());
+    for (int slot = -1; slot <= 4; ++slot) {
+        EXPECT_EQ(SaveManager::slotHasData(slot), slot == 1 || slot == 3) << slot;
+    }
+    EXPECT_EQ(DeviceStore("saveData").get("saveSlots").asArray().items.size(), 4U);
+}
+
+TEST_F(SaveManagerTest, ASlotIsTheCallersBlockWhoseChangesAreStoredByTheNextSave) {
+    const ByteArrayPtr block = blockOf({1});
+    SaveManager::saveToSlot(block, 0);
+    *block = {{2}, 1};
+    EXPECT_EQ(SaveManager::loadFromSlot(0), block);
+    EXPECT_EQ(block->position, 1U);
+    EXPECT_EQ(LocalStoreSaveMethod().loadSlots()->at(0)->bytes, Bytes{1});
+
+    SaveManager::saveAllSlots();
+    SaveManager::loadAllSlots();
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->bytes, Bytes{2});
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->position, 0U);
+}
+
+TEST_F(SaveManagerTest, AFirstRunHasNoSlotsAndCreatesTheStore) {
+    EXPECT_EQ(SaveManager::loadFromSlot(0), nullptr);
+    EXPECT_FALSE(SaveManager::hasSaveData());
+    EXPECT_TRUE(exists(folder.path() / "saveData.store"));
+    EXPECT_THROW(SaveManager::saveToSlot(blockOf({}), -1), std::out_of_range);
+}
+
+TEST_F(SaveManagerTest, WithNowhereToStoreThemTheSlotsLastForTheRun) {
+    SaveManager::saveMethod = std::make_unique<AbstractSaveMethod>();
+    SaveManager::saveToSlot(blockOf({1}), 0);
+
+    test::DiagnosticLog log;
+    Folders::setUserData(folder.path() / "absent");
+    SaveManager::saveMethod = std::make_unique<LocalStoreSaveMethod>();
+    SaveManager::saveToSlot(blockOf({2}), 1);
+
+    EXPECT_TRUE(SaveManager::slotHasData(0) && SaveManager::slotHasData(1));
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
+} // namespace
+} // namespace pm

@@ -1,0 +1,125 @@
+#include "platform/storage/DeviceStore.hpp"
+
+#include "platform/storage/File.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/DiagnosticLog.hpp"
+#include "support/TempFolder.hpp"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace pm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class DeviceStoreTest : public testing::Test {
+protected:
+    DeviceStoreTest() { Folders::setUserData(folder.path()); }
+
+    static bool save(std::string_view name, const amf::Value& value) {
+        DeviceStore store(name);
+        store.set("key", value);
+        return store.flush();
+    }
+
+    /// A write of more than a few bytes raises `SIGXFSZ` half-way or, if that is ignored, fails as on a full disk.
+    static bool saveWithNoRoom(std::string_view name) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{32, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const bool isSaved = save(name, std::string(100, 'x'));
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return isSaved;
+    }
+
+    [[nodiscard]] std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+
+    test::TempFolder folder;
+    test::DiagnosticLog log;
+};
+
+TEST_F(DeviceStoreTest, KeepsWhatWasFlushedAndNothingElse) {
+    ASSERT_TRUE(save("scores", 0.5));
+    DeviceStore store("scores");
+    store.set("", "other");
+    ASSERT_TRUE(store.flush());
+    store.set("key", "unflushed");
+
+    EXPECT_EQ(DeviceStore("scores").get("key").asNumber(), 0.5);
+    EXPECT_EQ(DeviceStore("scores").get("").asString(), "other");
+    EXPECT_TRUE(DeviceStore("others").get("key").isNull());
+    EXPECT_THAT(fileNames(), ElementsAre("scores.store"));
+    EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST_F(DeviceStoreTest, EveryNameHasAFileOfItsOwnInsideTheFolder) {
+    const std::vector<std::string> names{"../up", "/root", "a/b", "a~b", "..", "", std::string("a\0b", 3), "a"};
+    for (const std::string& name : names) {
+        EXPECT_TRUE(save(name, name)) << name;
+    }
+    EXPECT_EQ(fileNames().size(), names.size());
+}
+
+TEST_F(DeviceStoreTest, AKillDuringTheWriteLeavesTheOldStoreWhole) {
+    save("scores", 57);
+    EXPECT_EXIT(saveWithNoRoom("scores"), testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
+    EXPECT_TRUE(save("scores", 58));
+    EXPECT_THAT(fileNames(), ElementsAre("scores.store"));
+}
+
+TEST_F(DeviceStoreTest, AFullDiskIsReportedAndLeavesTheOldStoreWhole) {
+    save("scores", 57);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    EXPECT_FALSE(saveWithNoRoom("scores"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("scores.store")));
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
+    EXPECT_THAT(fileNames(), ElementsAre("scores.store"));
+}
+
+TEST_F(DeviceStoreTest, AFolderThatCannotBeUsedCostsOneLine) {
+    folder.write("file", "");
+    for (const fs::path& userData : {fs::path(), folder.path() / "absent", folder.path() / "file"}) {
+        Folders::setUserData(userData);
+        log.lines.clear();
+        EXPECT_FALSE(save("scores", 1)) << userData;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("scores"))) << userData;
+    }
+}
+
+TEST_F(DeviceStoreTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
+    for (const char* damaged : {"garbage", "\x03"}) {
+        folder.write("scores.store", damaged);
+        EXPECT_TRUE(save("scores", 1));
+    }
+    EXPECT_THAT(fileNames(), UnorderedElementsAre("scores.store", "scores.store.damaged1", "scores.store.damaged2"));
+    EXPECT_EQ(asText(file::read(folder.path() / "scores.store.damaged1")), "garbage");
+    EXPECT_EQ(log.lines.size(), 2U);
+}
+
+TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
+    const fs::path store = folder.path() / "scores.store";
+    fs::create_symlink(store, store);
+
+    EXPECT_FALSE(save("scores", 1));
+    EXPECT_TRUE(fs::is_symlink(store));
+    EXPECT_EQ(log.lines.size(), 1U);
+}
+
+} // namespace
+} // namespace pm
