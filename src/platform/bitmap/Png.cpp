@@ -37,6 +37,9 @@ Bytes encode(const Bitmap& bitmap) {
     image.height = bitmap.height();
     image.format = PIXEL_FORMAT;
 
+    // Rows without prediction filters are read back much faster, and flat colours pack well without them.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     Bytes bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels().data(), 0, nullptr)) {
