@@ -42,7 +42,7 @@ sound::Levels RecordedPlayback::peaks() const {
 
 sound::Samples RecordingSoundOutput::decode(ByteSpan compressed) {
     ++decodeCount;
-    return silence(compressed.empty() ? 0 : COMPRESSED_SOUND_MS);
+    return decoder ? decoder->decode(compressed) : silence(compressed.empty() ? 0 : COMPRESSED_SOUND_MS);
 }
 
 sound::PlaybackPtr RecordingSoundOutput::play(sound::Passage passage, sound::Transform transform) {

@@ -43,7 +43,7 @@ struct PlayedSfx {
 /// Stands in for the audio device while it lives, and keeps every playback. They end as the test turns the clock.
 class RecordingSoundOutput final : public sound::Output {
 public:
-    /// Nothing is really decoded: every compressed sound is a silence of this length.
+    /// Without a `decoder`, every compressed sound is a silence of this length.
     static constexpr int COMPRESSED_SOUND_MS = 500;
 
     [[nodiscard]] sound::Samples decode(ByteSpan compressed) override;
@@ -59,6 +59,7 @@ public:
     [[nodiscard]] RecordedPlayback& last() const { return *played.at(played.size() - 1); }
 
     std::vector<std::shared_ptr<RecordedPlayback>> played; ///< Oldest first.
+    sound::Output* decoder = nullptr;                      ///< For a test that needs the true samples.
     int decodeCount = 0;
     bool refusesToPlay = false;
 

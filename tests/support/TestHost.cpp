@@ -84,6 +84,7 @@ struct TestHost::Seams {
     std::optional<TempFolder> userData;
     FakeWindow window;
     ScriptedEvents events{clock};
+    RecordingSoundOutput sounds;
     BlindDevice blind;
     std::optional<OffscreenDevice> offscreen;
 };
@@ -104,6 +105,10 @@ ManualClock& TestHost::clock() {
 
 EventSource& TestHost::events() {
     return _seams->events;
+}
+
+RecordingSoundOutput& TestHost::sounds() {
+    return _seams->sounds;
 }
 
 void TestHost::runFrames(int count) {

@@ -3,6 +3,7 @@
 #include "platform/bitmap/Bitmap.hpp"
 #include "platform/host/Host.hpp"
 #include "support/ManualClock.hpp"
+#include "support/RecordingSoundOutput.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] Host& host() { return *_host; }
     [[nodiscard]] ManualClock& clock();
     [[nodiscard]] EventSource& events();
+
+    /// What has been played: `sounds().sfxIDs()` lists the sound effects.
+    [[nodiscard]] RecordingSoundOutput& sounds();
 
     /// Constructs an application and starts it. The first resize comes with the next frame.
     template <typename App, typename... Args>

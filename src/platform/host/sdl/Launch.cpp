@@ -5,6 +5,7 @@
 #include "platform/host/Host.hpp"
 #include "platform/host/sdl/SdlEventSource.hpp"
 #include "platform/host/sdl/SdlWindow.hpp"
+#include "platform/sound/Output.hpp"
 
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ struct Seams {
     SdlWindow window{TITLE, START_WIDTH, START_HEIGHT};
     SdlEventSource events{window};
     gpu::SdlDevice device{window.handle()};
+    std::unique_ptr<sound::Output> soundOutput = sound::Output::openDevice();
 };
 
 } // namespace
