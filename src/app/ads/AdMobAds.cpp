@@ -1,0 +1,44 @@
+#include "app/ads/AdMobAds.hpp"
+
+#include "app/PMConfig.hpp"
+#include "platform/core/Diagnostics.hpp"
+#include "platform/extensions/Adverts.hpp"
+
+namespace pm {
+namespace {
+
+using extensions::Adverts;
+
+constexpr int REQUESTS_PER_ADVERT = 5;
+
+void requestInterstitial() {
+    Adverts::instance()->loadInterstitial(PMConfig::ADMOB_INTER);
+}
+
+} // namespace
+
+void AdMobAds::initAds() {
+    if (!Adverts::isSupported()) {
+        return;
+    }
+    Diagnostics::print("Init AdMob ", PMConfig::ADMOB_INTER);
+    Adverts::create(PMConfig::ADMOB_INTER);
+    _dismissed = Adverts::instance()->screenDismissed.add(requestInterstitial);
+    _leftApplication = Adverts::instance()->leftApplication.add(requestInterstitial);
+    requestInterstitial();
+}
+
+void AdMobAds::showAd(bool /*onlyInter*/) {
+    Adverts* adverts = Adverts::instance();
+    if (!adverts || !adverts->isInterstitialReady()) {
+        return;
+    }
+    Diagnostics::print("Show AdMob");
+    if (++_adCount % REQUESTS_PER_ADVERT == 0) {
+        Diagnostics::print("Show Ad");
+        adverts->showPendingInterstitial();
+        PMConfig::screenview("InterstitialScreen");
+    }
+}
+
+} // namespace pm

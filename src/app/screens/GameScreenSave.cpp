@@ -1,0 +1,39 @@
+// The play screen's save record: read once at entry, and written whole whenever a part of it changes.
+#include "app/PMConfig.hpp"
+#include "app/game/SaveRecord.hpp"
+#include "app/screens/GameScreen.hpp"
+#include "framework/audio/Audio.hpp"
+#include "framework/save/SaveManager.hpp"
+#include "platform/core/Random.hpp"
+
+namespace pm {
+namespace {
+
+constexpr int SAVE_SLOT = 0;
+
+// A first run draws each mode from three.
+constexpr int MODE_CHOICES = 3;
+constexpr int FIRST_AD_MODE = 1;
+constexpr int FIRST_RATE_MODE = 3;
+
+} // namespace
+
+void GameScreen::loadSave() {
+    SaveRecord record{.adMode = FIRST_AD_MODE + Random::below(MODE_CHOICES),
+                      .rateMode = FIRST_RATE_MODE + Random::below(MODE_CHOICES),
+                      .isMuted = HUD::isMuted()};
+    if (const ByteArrayPtr block = SaveManager::loadFromSlot(SAVE_SLOT)) {
+        record.read(*block);
+    }
+    _bestScore.setValue(record.bestScore);
+    PMConfig::ADMODE = record.adMode;
+    PMConfig::RATEMODE = record.rateMode;
+    Audio::sfx->setVolume(record.isMuted ? 0 : 1);
+}
+
+void GameScreen::saveSave() const {
+    const SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, HUD::isMuted()};
+    SaveManager::saveToSlot(record.write(), SAVE_SLOT);
+}
+
+} // namespace pm
