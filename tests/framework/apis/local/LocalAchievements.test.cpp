@@ -1,0 +1,63 @@
+#include "framework/apis/local/LocalAchievements.hpp"
+
+#include "framework/apis/AchievementPopupCpu.hpp"
+#include "support/SignalLog.hpp"
+#include "support/TestHost.hpp"
+
+#include <gmock/gmock.h>
+
+namespace pm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct LocalAchievementsTest : testing::Test {
+    test::TestHost host;
+    LocalAchievements achievements;
+
+    LocalAchievementsTest() { addAll(achievements); }
+
+    static void addAll(LocalAchievements& service) {
+        service.addAchievement("first", "id1");
+        service.addAchievement("second");
+        service.addAchievement("third");
+    }
+};
+
+TEST_F(LocalAchievementsTest, LatestProgressComesBackAtTheNextLoad) {
+    achievements.submitAchievement("first");
+    achievements.submitAchievement("first", 0.5);
+    achievements.submitAchievement("second");
+
+    LocalAchievements later;
+    addAll(later);
+    later.loadAchievements();
+    EXPECT_EQ(later.getByName("first")->progress, 0.5);
+    EXPECT_EQ(later.getByName("second")->progress, 1);
+    EXPECT_EQ(later.getByName("third")->progress, 0);
+}
+
+TEST_F(LocalAchievementsTest, AnswersComeTenMillisecondsAfterTheCall) {
+    const test::SignalLog loads(achievements.loadAchievements());
+    const test::SignalLog submissions(achievements.submitAchievement("first"));
+    achievements.submitAchievement("nobody");
+    host.advance(9);
+    EXPECT_THAT(loads.values, IsEmpty());
+    EXPECT_THAT(submissions.values, IsEmpty());
+    host.advance(1);
+    EXPECT_THAT(loads.values, ElementsAre(true));
+    EXPECT_THAT(submissions.values, ElementsAre("first"));
+}
+
+TEST_F(LocalAchievementsTest, PopupShowsOnlyCompleteAchievements) {
+    const auto clip = std::make_shared<display::TimelineClip>();
+    achievements.popup = std::make_shared<AchievementPopupCpu>(clip, AchievementPopupCpu::TOP_LEFT);
+    achievements.submitAchievement("first", 0.5);
+    EXPECT_FALSE(clip->visible());
+    achievements.submitAchievement("first");
+    EXPECT_TRUE(clip->visible());
+}
+
+} // namespace
+} // namespace pm
