@@ -76,6 +76,11 @@ void Canvas::draw(const Layer& layer, double alpha) {
     }
     cairo_save(context());
     cairo_set_source_surface(context(), surfaceOver(layer).get(), layer.x, layer.y);
+
+    // Padded and clipped, an enlarged layer keeps its sharp edges instead of fading out over half a pixel of its own.
+    cairo_pattern_set_extend(cairo_get_source(context()), CAIRO_EXTEND_PAD);
+    cairo_rectangle(context(), layer.x, layer.y, layer.width, layer.height);
+    cairo_clip(context());
     cairo_paint_with_alpha(context(), alpha);
     cairo_restore(context());
 }
