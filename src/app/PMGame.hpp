@@ -5,7 +5,8 @@
 
 namespace pm {
 
-/// The application object that all editions share: it sets up the services, assets and sound, and shows the first screen.
+/// The application object that all editions share: it sets up the services, assets and sound, and shows the first
+/// screen.
 class PMGame : public GpuGameBase {
 public:
     static inline PMGame* pmGame = nullptr;

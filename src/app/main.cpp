@@ -1,13 +1,6 @@
+#include "app/PMGameAndPlay.hpp"
 #include "platform/host/Launch.hpp"
 
-namespace {
-
-class BareApplication final : public pm::Application {
-    void onAddedToStage() override {}
-};
-
-} // namespace
-
 int main() {
-    return pm::launch<BareApplication>();
+    return pm::launch<pm::PMGameAndPlay>();
 }

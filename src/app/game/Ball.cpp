@@ -18,7 +18,8 @@ constexpr int TITLE_GONE_FRAME = 20;
 } // namespace
 
 Ball::Ball()
-    : body(WorldBodies::makeBall()), spring(WorldBodies::makeBolt(*body)),
+    : body(WorldBodies::makeBall()),
+      spring(WorldBodies::makeBolt(*body)),
       flAnPlayer("ball/ball.amf", atlases::PLAYER, "bal") {
     show(FRAME_ON_TEE, 1, /*shouldPlay=*/false);
     reset(/*anim=*/false);

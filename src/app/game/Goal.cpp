@@ -36,8 +36,10 @@ gpu::TexturePtr flashPicture(int number) {
 } // namespace
 
 Goal::Goal(double x, double y, double /*height*/, double /*barPos*/)
-    : backPost(makePost({x, y}, 1)), frontPost(makePost({x, y}, -1)),
-      scoreArea(std::make_shared<gpu::Image>(flashPicture(1))), bodyBar(WorldBodies::makeGoalBar({x, y})),
+    : backPost(makePost({x, y}, 1)),
+      frontPost(makePost({x, y}, -1)),
+      scoreArea(std::make_shared<gpu::Image>(flashPicture(1))),
+      bodyBar(WorldBodies::makeGoalBar({x, y})),
       bodyTarget(WorldBodies::makeGoalTarget({x, y})) {
     scoreArea->setPosition(Point{x, y} + FLASH_OFFSET);
     scoreArea->visible = false;

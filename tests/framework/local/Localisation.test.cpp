@@ -17,16 +17,11 @@ TEST(Localisation, SystemsOrderDecidesAmongTheOfferedLanguages) {
         Codes offered;
         std::optional<std::string_view> chosen;
     } cases[] = {
-        {{"de-DE", "en-US"}, ALL, "de"},
-        {{"FR-ca"}, ALL, "fr"},
-        {{"pt-BR"}, ALL, "ptbr"},
-        {{"pt-PT", "pt", "es"}, ALL, "es"},
-        {{"ja-JP"}, ALL, "jp"},
-        {{"ja", "it-IT"}, ALL, "it"},
-        {{"zh-CN-Hans"}, ALL, "zhhans"},
-        {{"zh-Hans-CN", "zh-CN", "zh-TW"}, ALL, "en"},
-        {{"de-DE"}, {"fr", "en"}, "fr"},
-        {{"en"}, {}, std::nullopt},
+        {{"de-DE", "en-US"}, ALL, "de"}, {{"FR-ca"}, ALL, "fr"},
+        {{"pt-BR"}, ALL, "ptbr"},        {{"pt-PT", "pt", "es"}, ALL, "es"},
+        {{"ja-JP"}, ALL, "jp"},          {{"ja", "it-IT"}, ALL, "it"},
+        {{"zh-CN-Hans"}, ALL, "zhhans"}, {{"zh-Hans-CN", "zh-CN", "zh-TW"}, ALL, "en"},
+        {{"de-DE"}, {"fr", "en"}, "fr"}, {{"en"}, {}, std::nullopt},
     };
     for (const auto& c : cases) {
         const test::TestHost host({.languages = c.system});
