@@ -1,0 +1,91 @@
+#include "framework/flan/player/FlAnClipCheck.hpp"
+
+#include "platform/core/FormatError.hpp"
+#include "support/ClipBuilder.hpp"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <limits>
+
+namespace pm {
+namespace {
+
+using test::ClipBuilder;
+
+/// Timeline 0 is "arm.hand", 1 is "arm" and 2 the root.
+FlAnClip soundClip() {
+    ClipBuilder build;
+    const FlAnLayer hand = build.flipBook("arm.hand", 2, {{"open", 2}});
+    return *build.clip({{build.timeline("arm", {{hand, build.image("arm.instance1")}})}});
+}
+
+FlAnLayer& layerOf(FlAnClip& clip, int timeline, int frame = 1, int layer = 0) {
+    return clip.timelineLibrary[timeline].frames[frame].layers[layer];
+}
+
+/// Timelines within timelines, each with `frames` frames that all show the next one `copies` times.
+FlAnClip tower(int depth, int frames, int copies, bool copiesHaveOwnPaths = false) {
+    ClipBuilder build;
+    FlAnLayer inner = build.image("leaf");
+    for (int level = 0; level < depth; ++level) {
+        ClipBuilder::Layers layers(copies, inner);
+        for (int copy = 1; copiesHaveOwnPaths && copy < copies; ++copy) {
+            layers[copy].pathID = build.image(std::to_string(level) + "/" + std::to_string(copy)).pathID;
+        }
+        inner = build.timeline(std::to_string(level), std::vector(frames, layers));
+    }
+    return *build.clip({{inner}});
+}
+
+TEST(FlAnClipCheck, FillsInMaxNonRefOnlyWhenUnset) {
+    FlAnClip clip = soundClip();
+    FlAnClipCheck::prepare(clip, "arm.amf");
+    EXPECT_EQ(clip.maxNonRef, 2) << "that of the referencable arm";
+
+    clip.maxNonRef = 7;
+    FlAnClipCheck::prepare(clip, "arm.amf");
+    EXPECT_EQ(clip.maxNonRef, 7);
+}
+
+TEST(FlAnClipCheck, LongNestedTimelinesAreNoFanOut) {
+    FlAnClip clip = tower(20, 100, 1);
+    EXPECT_NO_THROW(FlAnClipCheck::prepare(clip, "tower.amf"));
+}
+
+TEST(FlAnClipCheck, RefusesWhatCouldNotBePlayed) {
+    constexpr int HUGE_ID = std::numeric_limits<int>::max();
+    const std::vector<std::pair<std::string, std::function<void(FlAnClip&)>>> cases = {
+        {"no referencable timeline", [](FlAnClip& clip) { clip = {}; }},
+        {"not in the library", [](FlAnClip& clip) { clip.root.libraryID = 3; }},
+        {"not in the library", [](FlAnClip& clip) { layerOf(clip, 1).libraryID = -1; }},
+        {"no known type", [](FlAnClip& clip) { layerOf(clip, 0).type = {}; }},
+        {"outside its table", [](FlAnClip& clip) { layerOf(clip, 0).pathID = 4; }},
+        {"outside its table", [](FlAnClip& clip) { layerOf(clip, 1, 1, 1).pathID = -1; }},
+        {"outside its table", [](FlAnClip& clip) { layerOf(clip, 1, 1, 1).pathID = (clip.maxNonRef = 5) + 1; }},
+        {"absurd size", [](FlAnClip& clip) { clip.maxNonRef = HUGE_ID; }},
+        {"absurd size", [](FlAnClip& clip) { clip.maxNonRef = -2; }},
+        {"absurd size", [](FlAnClip& clip) { layerOf(clip, 1, 1, 1).pathID = HUGE_ID; }},
+        {"no frames", [](FlAnClip& clip) { clip.timelineLibrary[0] = {std::vector<FlAnFrame>(1), 0, {}, 0}; }},
+        {"frame count", [](FlAnClip& clip) { clip.timelineLibrary[0].framesNum = 3; }},
+        {"layer count", [](FlAnClip& clip) { clip.timelineLibrary[0].frames[1].layersNum = 2; }},
+        {"label's frame", [](FlAnClip& clip) { clip.timelineLibrary[0].frameLabels["open"] = HUGE_ID; }},
+        {"contains itself", [](FlAnClip& clip) { layerOf(clip, 1).libraryID = 1; }},
+        {"contains itself", [](FlAnClip& clip) { layerOf(clip, 0, 2) = layerOf(clip, 2); }},
+        {"one that contains it", [](FlAnClip& clip) { layerOf(clip, 0, 2).pathID = clip.root.pathID; }},
+        {"one that contains it", [](FlAnClip& clip) { layerOf(clip, 1).pathID = layerOf(clip, 2).pathID; }},
+        {"too deeply", [](FlAnClip& clip) { clip = tower(FlAnClipCheck::MAX_DEPTH, 1, 1); }},
+        {"too many layers", [](FlAnClip& clip) { clip = tower(28, 1, 2); }},
+        {"too many timelines", [](FlAnClip& clip) { clip = tower(28, 1, 2, true); }},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        FlAnClip clip = soundClip();
+        cases[index].second(clip);
+        EXPECT_THAT([&] { FlAnClipCheck::prepare(clip, "arm.amf"); },
+                    testing::ThrowsMessage<FormatError>(testing::ContainsRegex("arm.amf.*" + cases[index].first)))
+            << "case " << index;
+    }
+}
+
+} // namespace
+} // namespace pm
