@@ -30,7 +30,7 @@ double wrapped(double value, double period) {
 
 /// The point from the area's corner, along the area's own sides; none when it lies outside.
 std::optional<Point> hitTest(const FlAnArea& area, Point point) {
-    Vector2D local(point.x - area.x, point.y - area.y);
+    Vector2D local{point.x - area.x, point.y - area.y};
     if (area.r != 0) {
         local.rotateMod(area.r, true);
     }

@@ -42,7 +42,8 @@ protected:
         if (click) {
             click->update();
         }
-        return player ? std::to_string(player->getCurrentFrame("a")) + std::to_string(player->getCurrentFrame("b")) : "";
+        return player ? std::to_string(player->getCurrentFrame("a")) + std::to_string(player->getCurrentFrame("b"))
+                      : "";
     }
 
     int selectionAt(Point position) {

@@ -66,7 +66,10 @@ TEST(FlAnClipCheck, RefusesWhatCouldNotBePlayed) {
         {"absurd size", [](FlAnClip& clip) { clip.maxNonRef = HUGE_ID; }},
         {"absurd size", [](FlAnClip& clip) { clip.maxNonRef = -2; }},
         {"absurd size", [](FlAnClip& clip) { layerOf(clip, 1, 1, 1).pathID = HUGE_ID; }},
-        {"no frames", [](FlAnClip& clip) { clip.timelineLibrary[0] = {std::vector<FlAnFrame>(1), 0, {}, 0}; }},
+        {"no frames",
+         [](FlAnClip& clip) {
+             clip.timelineLibrary[0] = {std::vector<FlAnFrame>(1), 0, {}, 0};
+         }},
         {"frame count", [](FlAnClip& clip) { clip.timelineLibrary[0].framesNum = 3; }},
         {"layer count", [](FlAnClip& clip) { clip.timelineLibrary[0].frames[1].layersNum = 2; }},
         {"label's frame", [](FlAnClip& clip) { clip.timelineLibrary[0].frameLabels["open"] = HUGE_ID; }},

@@ -11,7 +11,8 @@ namespace {
 class FlAnPlayerControllerTest : public testing::Test {
 protected:
     /// A player that notes its name when it reaches frame 2, and then does `then`.
-    std::unique_ptr<FlAnPlayer> makePlayer(char name, const std::function<void()>& then = [] {}) {
+    std::unique_ptr<FlAnPlayer> makePlayer(
+        char name, const std::function<void()>& then = [] {}) {
         auto player = std::make_unique<FlAnPlayer>(clip);
         player->addFrameListener(
             [this, name, then](std::string_view) {
@@ -55,8 +56,9 @@ TEST_F(FlAnPlayerControllerTest, HandsOutTheTimeSinceTheLastStep) {
 TEST_F(FlAnPlayerControllerTest, StepGoesOnPastPlayersThatListenersMakeAndDelete) {
     std::array<std::unique_ptr<FlAnPlayer>, 5> players;
     players[0] = makePlayer('a', [&] {
- players[0] = nullptr;
- players[1] = nullptr; });
+        players[0] = nullptr;
+        players[1] = nullptr;
+    });
     players[1] = makePlayer('b');
     players[2] = makePlayer('c');
     players[3] = makePlayer('d', [&] {

@@ -41,7 +41,8 @@ public:
 
     void enterStart(AbstractScreen* oldScreen) override {
         FlAnScreen::enterStart(oldScreen);
-        _flAnClick->addArea("button", [this](std::string_view) { onClick(); }, 0, 0, 40, 40);
+        _flAnClick->addArea(
+            "button", [this](std::string_view) { onClick(); }, 0, 0, 40, 40);
     }
 };
 

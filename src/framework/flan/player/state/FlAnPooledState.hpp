@@ -9,9 +9,8 @@
 #define ASAN_UNPOISON_MEMORY_REGION(address, size) static_cast<void>(address)
 #endif
 
-#include <array>
 #include <cstddef>
-#include <forward_list>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -62,12 +61,12 @@ public:
 
 private:
     struct Pool {
-        std::forward_list<std::array<State, BLOCK_STATES>> blocks;
+        std::deque<State> states;
         std::vector<State*> spare; ///< Has room for every state, so that returning one never allocates.
 
         ~Pool() {
-            for (auto& block : blocks) {
-                ASAN_UNPOISON_MEMORY_REGION(&block, sizeof(block));
+            for (State* const state : spare) {
+                ASAN_UNPOISON_MEMORY_REGION(state, sizeof(State));
             }
         }
     };
@@ -78,9 +77,9 @@ private:
     }
 
     static void growPool() {
-        pool().spare.reserve(pool().spare.capacity() + BLOCK_STATES);
-        for (State& state : pool().blocks.emplace_front()) {
-            returnToPool(&state);
+        pool().spare.reserve(pool().states.size() + BLOCK_STATES);
+        for (std::size_t count = 0; count < BLOCK_STATES; ++count) {
+            returnToPool(&pool().states.emplace_back());
         }
     }
 };
