@@ -88,9 +88,3 @@ Drawing draw(const pugi::xml_document& document, double pixelsPerUnit) {
 }
 
 } // namespace pm::baker::svg
-
-/// Read by LeakSanitizer: fontconfig keeps what it knows of the fonts until the process ends.
-// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig";
-}

@@ -81,3 +81,10 @@ cairo_text_extents_t Font::extents(std::string_view text) const {
 }
 
 } // namespace pm::display
+
+/// Read by LeakSanitizer. Fontconfig keeps what it knows of the fonts until the process ends, behind offsets that a
+/// search for pointers cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
