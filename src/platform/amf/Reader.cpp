@@ -120,7 +120,8 @@ Array Reader::readArray(std::uint32_t count) {
 
 Object Reader::readObject(std::uint32_t header) {
     const Traits& traits = readTraits(header);
-    Object object{copyOf(traits.alias), {}, traits.isDynamic};
+    // One with members of both sorts becomes sealed, the form in which any name can be written again.
+    Object object{copyOf(traits.alias), {}, traits.isDynamic && traits.sealedNames.empty()};
     for (const std::string_view name : traits.sealedNames) {
         object.members.push_back({copyOf(name), readValue()});
     }

@@ -73,6 +73,11 @@ TEST(Amf, ValuesHaveTheBytesOfThePublishedFormat) {
     }
 }
 
+TEST(Amf, AnObjectWithSealedAndDynamicMembersKeepsThemAll) {
+    const Value read = decode(Bytes{0x0A, 0x1B, 0x01, 0x01, 0x04, 0x01, 0x03, 'a', 0x04, 0x02, 0x01});
+    EXPECT_EQ(encode(read), encode(Object{"", {{"", 1}, {"a", 2}}}));
+}
+
 TEST(Amf, ValuesFollowEachOtherWithTablesOfTheirOwn) {
     ByteArray block;
     write(block.bytes, Array{{"a", "a"}});
