@@ -3,6 +3,7 @@
 #include "platform/bitmap/PixelRuns.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace pm {
@@ -34,29 +35,23 @@ Argb tinted(Argb colour, Argb tint, Argb amount) {
     return result;
 }
 
-struct Pixel {
+struct Place {
     int x;
     int y;
-    Argb colour;
 };
 
 /// The pixels that are visible while a neighbour is not, or the other way round. Some are listed more than once.
-std::vector<Pixel> findOutline(const Bitmap& bitmap) {
-    std::vector<Pixel> outline;
-    const auto addIfParted = [&](Pixel a, Pixel b) {
-        if (isVisible(a.colour) != isVisible(b.colour)) {
-            outline.insert(outline.end(), {a, b});
-        }
-    };
-
+std::vector<Place> findOutline(const Bitmap& bitmap) {
+    std::vector<Place> outline;
     for (int y = 0; y < bitmap.height(); ++y) {
         forEachRun(bitmap.row(y), [&](PixelRun run) {
-            if (run.end < bitmap.width()) {
-                addIfParted({run.end - 1, y, run.colour}, {run.end, y, bitmap.pixel(run.end, y)});
+            const auto isParted = [&](Argb neighbour) { return isVisible(neighbour) != isVisible(run.colour); };
+            if (run.end < bitmap.width() && isParted(bitmap.pixel(run.end, y))) {
+                outline.insert(outline.end(), {{run.end - 1, y}, {run.end, y}});
             }
             forEachRun(bitmap.row(std::max(y - 1, 0)), run.begin, run.end, [&](PixelRun above) {
-                for (int x = above.begin; x < above.end && above.colour != run.colour; ++x) {
-                    addIfParted({x, y - 1, above.colour}, {x, y, run.colour});
+                for (int x = above.begin; x < above.end && isParted(above.colour); ++x) {
+                    outline.insert(outline.end(), {{x, y - 1}, {x, y}});
                 }
             });
         });
@@ -106,13 +101,27 @@ void drawInnerShadow(Bitmap& bitmap, const InnerShadow& shadow) {
 }
 
 void smoothOutline(Bitmap& bitmap, Argb fringe) {
-    std::vector<Pixel> outline = findOutline(bitmap);
-    for (Pixel& pixel : outline) {
-        const int alpha = coverage(bitmap, pixel.x, pixel.y);
-        pixel.colour = alpha == 0 ? 0 : withAlpha(isVisible(pixel.colour) ? pixel.colour : fringe, alpha);
+    std::unordered_map<int, Argb> smoothed; // By the pixel's index.
+    std::vector<Place> pending = findOutline(bitmap);
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        const int index = y * bitmap.width() + x;
+        if (!bitmap.contains(x, y) || smoothed.contains(index)) {
+            continue;
+        }
+
+        const Argb colour = bitmap.pixel(x, y);
+        const int alpha = coverage(bitmap, x, y);
+        smoothed[index] = alpha == 0 ? 0 : withAlpha(isVisible(colour) ? colour : fringe, alpha);
+
+        // In a corner the smooth outline lies more than a pixel from the old one, so changes are followed outwards.
+        if (alpha != alphaOf(colour)) {
+            pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
+        }
     }
-    for (const Pixel& pixel : outline) {
-        bitmap.setPixel(pixel.x, pixel.y, pixel.colour);
+    for (const auto& [index, colour] : smoothed) {
+        bitmap.pixels()[index] = colour;
     }
 }
 

@@ -18,7 +18,7 @@ struct InnerShadow {
 void drawInnerShadow(Bitmap& bitmap, const InnerShadow& shadow);
 
 /// Takes the stair steps out of the outline of a picture whose pixels are either opaque or transparent.
-/// Only pixels that touch the outline change; those that were transparent take the red, green and blue of `fringe`.
+/// Corners are rounded by a few pixels. Pixels that were transparent take the red, green and blue of `fringe`.
 /// Level and upright stretches stay sharp, and the picture's own edges are no part of the outline.
 void smoothOutline(Bitmap& bitmap, Argb fringe);
 

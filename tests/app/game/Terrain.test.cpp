@@ -90,15 +90,16 @@ TEST(Terrain, ThePictureSoftensBothEdgesOfTheBandAndNothingElse) {
 
     const Bitmap picture = terrain.picture();
 
+    constexpr int NEAR = 3;
     int softOutline = 0;
     int softBand = 0;
-    for (int y = 1; y < course.height() - 1; ++y) {
-        for (int x = 2; x < course.width() - 1; ++x) {
+    for (int y = NEAR; y < course.height() - NEAR; ++y) {
+        for (int x = NEAR; x < course.width() - NEAR; ++x) {
             const Argb hard = course.pixel(x, y);
             const Argb soft = picture.pixel(x, y);
             if (soft != hard) {
-                const std::array around = {course.pixel(x - 1, y), course.pixel(x + 1, y), course.pixel(x, y - 1),
-                                           course.pixel(x, y + 1)};
+                const std::array around = {course.pixel(x - NEAR, y), course.pixel(x + NEAR, y),
+                                           course.pixel(x, y - NEAR), course.pixel(x, y + NEAR)};
                 ASSERT_LT(std::ranges::count(around, hard), 4) << x << ", " << y;
                 ++(soft >> 24 == 0xFF ? softBand : softOutline);
             }

@@ -73,6 +73,25 @@ TEST(Silhouette, SmoothingKeepsColoursAndGivesTheFringeToNewPixels) {
     EXPECT_EQ(picture.pixel(20, 14), SOLID);
 }
 
+TEST(Silhouette, SmoothingAlongTheOutlineAgreesWithSmoothingEveryPixel) {
+    // A valley and a peak, whose corners are rounded by more than a pixel.
+    const Bitmap original =
+        test::pictureOf(100, 60, [](int x, int y) { return y > 45 - std::abs(x % 60 - 30) ? SOLID : 0; });
+    const Bitmap expected = test::pictureOf(100, 60, [&](int x, int y) {
+        int count = 0;
+        for (int i = 0; i < 13 * 13; ++i) {
+            count += original.pixel(std::clamp(x + i % 13 - 6, 0, 99), std::clamp(y + i / 13 - 6, 0, 59)) != 0 ? 1 : 0;
+        }
+        const Argb alpha = std::clamp(count - 6 * 13, 0, 13) * 255 / 13;
+        return alpha == 0 ? 0 : (SOLID & 0xFFFFFF) | alpha << 24;
+    });
+    Bitmap picture = original;
+
+    smoothOutline(picture, SOLID);
+
+    EXPECT_TRUE(test::samePicture(picture, expected));
+}
+
 TEST(Silhouette, SmoothingLeavesLevelGroundAndThePicturesEdgesAlone) {
     Bitmap original(40, 20);
     original.fillRect({0, 12, 40, 8}, SOLID);
