@@ -3,6 +3,15 @@
 #include <stdexcept>
 
 namespace pm::test {
+namespace {
+
+SdlWindow openWindow(PixelSize size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return {"Test", size.width, size.height};
+}
+
+} // namespace
 
 OffscreenDevice::OffscreenDevice(PixelSize size) : _window(openWindow(size)), _device(_window.handle()) {
     resize(size);
@@ -25,12 +34,6 @@ Bitmap OffscreenDevice::readPixels() const {
         throw std::runtime_error(SDL_GetError());
     }
     return picture;
-}
-
-SdlWindow OffscreenDevice::openWindow(PixelSize size) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return {"Test", size.width, size.height};
 }
 
 } // namespace pm::test

@@ -15,9 +15,6 @@ public:
     void resize(PixelSize size);
     [[nodiscard]] Bitmap readPixels() const;
 
-    /// A window on SDL's driver that needs no display.
-    [[nodiscard]] static SdlWindow openWindow(PixelSize size);
-
 private:
     SdlWindow _window;
     gpu::SdlDevice _device;

@@ -1,7 +1,6 @@
 #include "platform/host/sdl/SdlEventSource.hpp"
 
 #include "platform/host/Keys.hpp"
-#include "support/OffscreenDevice.hpp"
 
 #include <gmock/gmock.h>
 
@@ -34,7 +33,12 @@ protected:
         return {.tfinger = {SDL_FINGERUP, 0, device, 5, 0.25F, 0.5F, 0, 0, 1, 0}};
     }
 
-    SdlWindow window = test::OffscreenDevice::openWindow({400, 200});
+    static SdlWindow openWindow() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        return {"Test", 400, 200};
+    }
+
+    SdlWindow window = openWindow();
     SdlEventSource source{window};
 };
 
