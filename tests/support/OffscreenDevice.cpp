@@ -1,5 +1,8 @@
 #include "support/OffscreenDevice.hpp"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <stdexcept>
 
 namespace pm::test {
@@ -11,9 +14,24 @@ SdlWindow openWindow(PixelSize size) {
     return {"Test", size.width, size.height};
 }
 
+/// Once a graphics driver is unloaded, LeakSanitizer takes whatever its globals pointed to for leaks.
+void keepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 } // namespace
 
 OffscreenDevice::OffscreenDevice(PixelSize size) : _window(openWindow(size)), _device(_window.handle()) {
+    keepLibrariesLoaded();
     resize(size);
 }
 

@@ -29,7 +29,7 @@ private:
 class Launch : public testing::Test {
 protected:
     Launch() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
