@@ -40,6 +40,11 @@ PMSfx::PMSfx() {
     addAudioClass(ID_runup, embedded("run_up"), EFFECT_VOLUME);
     addAudioClass(ID_tapscreen, embedded("tap_screen"), EFFECT_VOLUME);
     addAudioClass(ID_touchscreen, embedded("touch_screen"), EFFECT_VOLUME);
+
+    // These two are long and start together: decoding them at the first goal would take most of its frame.
+    for (const AudioID id : {ID_goal, ID_crowd}) {
+        std::get<AudioClass>(audio.at(id))->preload();
+    }
 }
 
 } // namespace pm

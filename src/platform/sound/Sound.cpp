@@ -56,7 +56,8 @@ PlaybackPtr Sound::play(double startMs, int loops, Transform transform) {
     if (!output) {
         return nullptr;
     }
-    const std::span<const Frame> frames = decoded(*output);
+    preload();
+    const std::span<const Frame> frames = std::get<Samples>(_source);
     if (frames.empty()) {
         return nullptr;
     }
@@ -64,14 +65,17 @@ PlaybackPtr Sound::play(double startMs, int loops, Transform transform) {
     return output->play({shared_from_this(), frames.subspan(firstFrame), firstFrame, std::max(loops, 0)}, transform);
 }
 
-const Samples& Sound::decoded(Output& output) {
+void Sound::preload() {
+    Output* const output = Output::current();
+    if (!output) {
+        return;
+    }
     if (const auto* path = std::get_if<std::filesystem::path>(&_source)) {
         _source = readOrNothing(*path);
     }
     if (const auto* bytes = std::get_if<Bytes>(&_source)) {
-        _source = output.decode(*bytes);
+        _source = output->decode(*bytes);
     }
-    return std::get<Samples>(_source);
 }
 
 } // namespace pm::sound

@@ -10,12 +10,11 @@
 
 namespace pm::sound {
 
-class Output;
 class Sound;
 using SoundPtr = std::shared_ptr<Sound>;
 
-/// A sound that any number of playbacks can share. Making one costs next to nothing: it is decoded when it is first
-/// played, and only then. One that cannot be decoded does not play.
+/// A sound that any number of playbacks can share. Making one costs next to nothing: it is decoded once, when it is
+/// first played or preloaded. One that cannot be decoded does not play.
 class Sound : public std::enable_shared_from_this<Sound> {
 public:
     /// From the bytes of an MP3, Ogg Vorbis or WAV file.
@@ -34,10 +33,11 @@ public:
     /// Gives nothing when there is no output, no free voice or nothing to hear.
     PlaybackPtr play(double startMs = 0, int loops = 0, Transform transform = {});
 
-private:
-    const Samples& decoded(Output& output);
+    /// Decodes now, so that the first play does not have to. It does nothing while there is no output.
+    void preload();
 
-    Source _source; ///< Becomes the samples at the first play.
+private:
+    Source _source; ///< Becomes the samples when it is decoded.
 };
 
 } // namespace pm::sound

@@ -85,7 +85,14 @@ TEST_F(PMSfxTest, NoSoundResemblesAnother) {
             EXPECT_LT(likeness(play(a), play(b)), 0.85) << a << " and " << b;
         }
     }
-    EXPECT_EQ(output.decodeCount, SOUND_COUNT);
+}
+
+TEST_F(PMSfxTest, SoundsAreDecodedOnceAndThoseOfAGoalAhead) {
+    EXPECT_EQ(output.decodeCount, 2);
+    for (const AudioID id : {PMSfx::ID_goal, PMSfx::ID_crowd, PMSfx::ID_kick, PMSfx::ID_kick}) {
+        play(id);
+    }
+    EXPECT_EQ(output.decodeCount, 3);
 }
 
 TEST_F(PMSfxTest, AGoalWithItsCrowdAndABounceOnTopCannotClip) {

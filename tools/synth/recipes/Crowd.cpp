@@ -20,7 +20,7 @@ constexpr Vowel EH = {620, 1750, 2550};
 constexpr Vowel AH = {800, 1250, 2600};
 constexpr Vowel OH = {540, 900, 2500};
 constexpr Vowel OO = {370, 800, 2400};
-constexpr Vowel FORMANT_DB = {0, 1, -3};
+constexpr Vowel FORMANT_DB = {0, 5, 2}; ///< A shout is brighter than speech.
 constexpr Vowel FORMANT_Q = {5, 8, 10};
 
 /// The vowels that a shout opens with, holds and closes on.
@@ -61,8 +61,8 @@ Wave shout(Dice& dice, const Word& word, bool isHigh, double seconds) {
 void addVoices(Mix& mix, Dice& dice) {
     for (int voice = 0; voice < VOICE_COUNT; ++voice) {
         const double at = 1.4 * std::pow(dice.between(0, 1), 2.5);
-        const double seconds = dice.between(0.45, 0.85) * (SECONDS - at);
-        const Placing placing = {dice.between(-7, 0) - 5 * at, at, 0.8 * dice.bipolar()};
+        const double seconds = dice.between(0.55, 0.95) * (SECONDS - at);
+        const Placing placing = {dice.between(-7, 0) - 3 * at, at, 0.8 * dice.bipolar()};
         mix.add(shout(dice, WORDS[voice % WORDS.size()], voice % 3 == 0, seconds), placing);
     }
 }
@@ -72,13 +72,12 @@ void addFrontRow(Mix& mix, Dice& dice) {
     mix.add(shout(dice, YEAH, false, 1.3), {.db = 6, .at = 0.06, .pan = -0.4});
     mix.add(shout(dice, WHOA, true, 0.9), {.db = 4, .at = 0.3, .pan = 0.55});
     mix.add(shout(dice, YEAH, true, 1.1), {.db = 3, .at = 0.75, .pan = -0.65});
-    mix.add(shout(dice, HEY, false, 0.7), {.db = 2, .at = 1.25, .pan = 0.3});
-    mix.add(shout(dice, WHOA, true, 0.6), {.db = -3, .at = 1.8, .pan = -0.2});
+    mix.add(shout(dice, HEY, false, 0.7), {.db = 0, .at = 1.15, .pan = 0.3});
 }
 
 /// Those too far away to be told apart.
 void addRoar(Mix& mix, Dice& dice) {
-    const Curve swell = through({{0, 0}, {0.45, 1}, {1, 0.85}, {SECONDS, 0}});
+    const Curve swell = through({{0, 0}, {0.45, 1}, {1.2, 0.85}, {SECONDS, 0}});
     for (const double pan : {-0.9, 0.9}) {
         Wave roar = pronounce(noise(dice, SECONDS), {EH, AH, OH}, 1 + 0.08 * pan);
         roar.add(noise(dice, SECONDS).bandPass(420, 0.8)).lowPass(2600);
@@ -105,7 +104,7 @@ void addApplause(Mix& mix, Dice& dice) {
 Wave whistle(Dice& dice) {
     const Curve hz = through({{0, 1700}, {0.13, 2650}, {0.24, 2150}, {0.42, 2800}, {0.7, 1900}});
     return tone(hz, 0.7)
-        .add(noise(dice, 0.7).sweep(hz, 20), 5)
+        .add(noise(dice, 0.7).sweep(hz, 20), 2)
         .shape(through({{0, 0}, {0.08, 1}, {0.45, 1}, {0.7, 0}}));
 }
 
@@ -115,7 +114,7 @@ Mix crowd(Dice& dice) {
     addFrontRow(mix, dice);
     addRoar(mix, dice);
     addApplause(mix, dice);
-    return mix.add(whistle(dice), {.db = -5, .at = 0.7, .pan = 0.5}).room(0.9, -6);
+    return mix.add(whistle(dice), {.db = -4, .at = 0.7, .pan = 0.5}).room(0.9, -6);
 }
 
 } // namespace

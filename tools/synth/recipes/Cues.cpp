@@ -55,12 +55,12 @@ void perform(Mix& mix, Dice& dice, Instrument instrument, std::initializer_list<
 Mix goal(Dice& dice) {
     Mix mix;
     perform(mix, dice, bell,
-            {{G5, 0.6, {-3, 0, -0.35}},
-             {C6, 0.7, {-3, 0.075, -0.1}},
-             {E6, 0.8, {-3, 0.15, 0.15}},
+            {{G5, 0.8, {-3, 0, -0.35}},
+             {C6, 0.9, {-2, 0.075, -0.1}},
+             {E6, 1.3, {-2, 0.15, 0.15}},
              {G6, 1.5, {-2, 0.24, 0.35}},
              {C6, 1.6, {-4, 0.245, -0.25}}});
-    perform(mix, dice, woodenBar, {{G4, 0.4, {-6, 0}}, {C5, 0.9, {-5, 0.24}}, {C4, 0.9, {-6, 0.24}}});
+    perform(mix, dice, woodenBar, {{G4, 0.4, {-8, 0}}, {C5, 0.9, {-10, 0.24}}, {C4, 0.9, {-11, 0.24}}});
     return mix.add(rustle(dice, 7000, 0.9).shape(strike(0.05, 1)), {.db = -21, .at = 0.22}).room(1.2, -11);
 }
 
@@ -71,9 +71,9 @@ Mix lose(Dice& dice) {
             {{E5, 0.7, {-1, 0, 0.2}},
              {C5, 0.7, {-2, 0.17, 0.1}},
              {B4, 0.8, {-3, 0.36, 0}},
-             {A4, 1.5, {-2, 0.62, -0.1}},
-             {E4, 1.5, {-9, 0.64, 0.25}},
-             {A3, 1.6, {-6, 0.66, -0.25}}});
+             {A4, 1.5, {-4, 0.62, -0.1}},
+             {E4, 1.5, {-11, 0.64, 0.25}},
+             {A3, 1.6, {-9, 0.66, -0.25}}});
     return mix.room(1.1, -12);
 }
 
@@ -94,8 +94,8 @@ auto tap(Pitch pitch, double clickDb) {
 
 std::vector<Recipe> cueRecipes() {
     return {
-        {"goal2", -18, goal},
-        {"lose", -16, lose},
+        {"goal2", -19.5, goal},
+        {"lose", -17, lose},
         {"tap_screen", -22, tap(G5, -10)},
         {"touch_screen", -24, tap(C5, -16)},
     };

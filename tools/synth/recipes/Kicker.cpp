@@ -62,7 +62,7 @@ Mix runUp(Dice& dice) {
 
 /// One firing of a small single-cylinder engine, heard through its exhaust pipe.
 Wave putt(Dice& dice, double hz) {
-    return resonator(hz, 0.002, {{1, 0, 0.08}, {2.1, -2, 0.06}, {3.3, -6, 0.045}, {5.2, -13, 0.03}})
+    return resonator(hz, 0.002, {{1, 0, 0.11}, {2.1, 0, 0.085}, {3.3, -4, 0.06}, {5.2, -11, 0.04}})
         .add(burst(dice, 750, 1.1, 0.045).lowPass(2200), 3);
 }
 
@@ -91,7 +91,7 @@ Mix cart(Dice& dice) {
 } // namespace
 
 std::vector<Recipe> kickerRecipes() {
-    std::vector<Recipe> recipes = {{"run_up", -21, runUp}, {"cart", -18.5, cart}};
+    std::vector<Recipe> recipes = {{"run_up", -21, runUp}, {"cart", -19.5, cart}};
     for (const Gait& gait : GAITS) {
         int number = 0;
         for (const Tread& tread : TREADS) {
