@@ -8,8 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace pm::sound {
@@ -86,7 +86,7 @@ protected:
         output.reset();
         const Bytes bytes = file::read(folder.path() / "output.raw");
         Samples frames(bytes.size() / sizeof(Frame));
-        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(Frame));
+        std::copy_n(bytes.begin(), frames.size() * sizeof(Frame), reinterpret_cast<std::uint8_t*>(frames.data()));
         std::erase(frames, Frame{});
         return frames;
     }
