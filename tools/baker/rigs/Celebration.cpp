@@ -12,7 +12,7 @@ constexpr int LEAVE_FRAME = 44;
 /// When the game banks the extra shot.
 constexpr int BANK_FRAME = 55;
 
-constexpr double CENTRE_Y = -190;
+constexpr double CENTRE_Y = -200;
 
 struct Letter {
     const char* id;
@@ -71,8 +71,8 @@ void addRays(Timeline& timeline, const Sheet& sheet) {
 }
 
 Clip firstShotGoal(const Art& art) {
-    constexpr double RIBBON_Y = CENTRE_Y + 122;
-    constexpr double PRIZE_Y = RIBBON_Y + 72;
+    constexpr double RIBBON_Y = CENTRE_Y + 136;
+    constexpr double PRIZE_Y = RIBBON_Y + 76;
     const Sheet sheet = art.sheet("celebration");
 
     Timeline timeline(FRAMES);
@@ -80,12 +80,12 @@ Clip firstShotGoal(const Art& art) {
     addConfetti(timeline, sheet, 54, 560);
     addWord(timeline, sheet.tinted(GOLD), 1.25);
     timeline.move(sheet.picture("firstShot"), pop(0, RIBBON_Y, 1), 6);
-    timeline.move(art.sheet("ball").magnified(1.6).picture("extraShot"),
-                  {{14, {0, PRIZE_Y, 0, -90}},
-                   {23, {0, PRIZE_Y, 1.6}, Ease::OVERSHOOT},
-                   {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.6}},
-                   {BANK_FRAME, {TOP_BAR_EDGE - 40, TOP_BAR_Y + 54, 0.7, 360}},
-                   {FRAMES, {TOP_BAR_EDGE - 40, TOP_BAR_Y + 54, 0, 360}}});
+    timeline.move(art.sheet("ball").picture("prize"),
+                  {{14, {0, PRIZE_Y, 0, -30}},
+                   {23, {0, PRIZE_Y, 1.2}, Ease::OVERSHOOT},
+                   {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.2}},
+                   {BANK_FRAME, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0.68}},
+                   {FRAMES, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0}}});
     return timeline.clip("inner");
 }
 

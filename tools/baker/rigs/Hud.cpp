@@ -3,8 +3,6 @@
 namespace pm::baker::rigs {
 namespace {
 
-/// The lesser chip on each side hangs below the main one, smaller.
-constexpr double LESSER_Y = TOP_BAR_Y + 54;
 constexpr double LESSER_SCALE = 0.68;
 
 Clip digit(const Sheet& sheet, const std::string& backing, const std::string& name) {
@@ -41,17 +39,17 @@ Clip shotChip(const Art& art, const std::string& name, const std::string& ballID
 Clip par(const Art& art) {
     const Clip shots = shotChip(art, "shots", "shot", 3);
     const Clip extra = shotChip(art, "extra", "extraShot", 2);
-    const Place main{TOP_BAR_EDGE, TOP_BAR_Y};
-    const Place lesser{TOP_BAR_EDGE, LESSER_Y, LESSER_SCALE};
+    const Place main{TOP_BAR_EDGE, MAIN_CHIP_Y};
+    const Place lesser{TOP_BAR_EDGE, LESSER_CHIP_Y, LESSER_SCALE};
     return Timeline(2).move(shots, {{1, main}, {2, lesser}}).move(extra, {{1, lesser}, {2, main}}).clip("par");
 }
 
 Clip topBar(const Art& art) {
     const Sheet sheet = art.sheet("hud");
     return Timeline()
-        .hold(numberChip(sheet, "score", 82), {-TOP_BAR_EDGE, TOP_BAR_Y})
+        .hold(numberChip(sheet, "score", 82), {-TOP_BAR_EDGE, MAIN_CHIP_Y})
         .hold(numberChip(sheet.magnified(LESSER_SCALE).tinted(GOLD), "best", 166),
-              {-TOP_BAR_EDGE, LESSER_Y, LESSER_SCALE})
+              {-TOP_BAR_EDGE, LESSER_CHIP_Y, LESSER_SCALE})
         .hold(par(art))
         .clip("top");
 }
@@ -78,7 +76,7 @@ Clip hud(const Art& art) {
         .hold(tapToPlay(sheet), {0, 110})
         .hold(teach(art))
         .hold(celebration(art))
-        .hold(Timeline().hold(sheet.picture("generating")).clip("generating"), {0, TOP_BAR_Y})
+        .hold(Timeline().hold(sheet.picture("generating")).clip("generating"), {0, MAIN_CHIP_Y})
         .hold(menu(art))
         .hold(alternatives({sheet.picture("soundOn"), sheet.picture("soundOff")}, "mute"), {586, 316, 1.5})
         .hold(Timeline().hold(sheet.picture("maker")).clip("logo"), {-556, 334})

@@ -16,9 +16,9 @@ constexpr Pose EAGER{{0, -32}, 0, 0, {-8}, {7}, {-50, 100}, {40, 95}, 0, AHEAD, 
 
 /// On the spot; the game plays a footfall on frames 2 and 7.
 Timeline jog(const Sheet& sheet) {
-    const Pose landing{{0, -31.5}, 8, 2, {2}, {-7, -11, 50}, {-15, 90}, {20, 90}, 25, AT_BALL};
+    const Pose landing{{0, -31.5}, 8, 2, {2}, {-7, -11, 50}, {-25, 80}, {25, 80}, 25, AT_BALL};
     const Pose sunk{{0, -29.5}, 10, 6, {0}, {2, -10, 35}, {5, 90}, {0, 90}, 5, AT_BALL};
-    const Pose aloft{{1, -37}, 6, 0, {-9, -7, 55}, {11, -15, 10}, {50, 85}, {-50, 80}, -25, AT_BALL};
+    const Pose aloft{{1, -37}, 6, 0, {-9, -7, 55}, {11, -15, 10}, {40, 65}, {-75, 50}, -25, AT_BALL};
     Timeline timeline(10);
     addPuppet(timeline, sheet,
               {{0, aloft.opposite()},
@@ -133,8 +133,8 @@ Timeline celebrate(const Sheet& sheet) {
 } // namespace
 
 Timeline idleKicker(const Sheet& sheet) {
-    const Pose out{{0, -32.6}, 0, 3, {-8}, {9}, {-44, 80}, {16, 18}, -12, AT_BALL};
-    const Pose in{{0, -33.4}, -3, -4, {-8}, {9}, {-52, 88}, {22, 24}, 8};
+    const Pose out{{0, -32.6}, 0, 3, {-8}, {9}, {-44, 80}, {34, -62}, -12, AT_BALL};
+    const Pose in{{0, -33.4}, -3, -4, {-8}, {9}, {-52, 88}, {42, -70}, 8};
     Pose blink = out;
     blink.mood = BLINKING;
 

@@ -37,8 +37,9 @@ constexpr double DIGIT_STEP = 30;
 /// Adds a number's four digits, the thousands at `first`. Each stands on the picture `backing`, if one is named.
 void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first, const std::string& backing = "");
 
-/// The top bar's middle line and outer edges.
-constexpr double TOP_BAR_Y = -316;
+/// On each side of the top bar, a lesser chip hangs below the main one.
+constexpr double MAIN_CHIP_Y = -316;
+constexpr double LESSER_CHIP_Y = -262;
 constexpr double TOP_BAR_EDGE = 622;
 
 } // namespace pm::baker::rigs
