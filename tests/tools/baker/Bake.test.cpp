@@ -155,20 +155,25 @@ TEST_F(BakedAssets, HoldEveryTimelineThatTheGameAddresses) {
     }
 }
 
-TEST_F(BakedAssets, AtlasesHoldEveryPictureOfTheirAnimations) {
-    for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
-        std::set<int> shown;
-        const FlAnClipPtr clip = FlAnFormatter::getFromAmfFile(animation.file);
-        for (const FlAnTimeline& timeline : clip->timelineLibrary) {
-            for (int frame = 1; frame <= timeline.framesNum; ++frame) {
-                for (const FlAnLayer& layer : timeline.frames[frame].layers) {
-                    shown.insert(layer.type == FlAnLayer::IMAGE ? layer.libraryID : 0);
+std::size_t countPictures(const FlAnClip& clip) {
+    std::set<int> pictures;
+    for (const FlAnTimeline& timeline : clip.timelineLibrary) {
+        for (const FlAnFrame& frame : timeline.frames) {
+            for (const FlAnLayer& layer : frame.layers) {
+                if (layer.type == FlAnLayer::IMAGE) {
+                    pictures.insert(layer.libraryID);
                 }
             }
         }
+    }
+    return pictures.size();
+}
+
+TEST_F(BakedAssets, AtlasesHoldEveryPictureOfTheirAnimations) {
+    for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         const ImageList images = TextureManager::getImageList(animation.atlas, animation.prefix);
         ASSERT_NE(images, nullptr) << animation.file;
-        EXPECT_EQ(images->size(), *shown.rbegin() + 1) << animation.file;
+        EXPECT_EQ(images->size(), countPictures(*FlAnFormatter::getFromAmfFile(animation.file))) << animation.file;
     }
 }
 
