@@ -30,8 +30,8 @@ Clip background(const Art& art) {
     sky.hold(faint.picture("air"), {.width = 1800, .height = 18});
     sky.hold(faint.picture("sun"), {300, -255});
     for (const Place& place : {Place{-760, -110},
-                               {60, -200, 0.8},
-                               {-190, -70, 0.7},
+                               {-130, -175, 0.8},
+                               {170, -130, 0.7},
                                {700, -20, 0.9},
                                {860, -300},
                                {-290, -312, 0.8},
@@ -42,7 +42,7 @@ Clip background(const Art& art) {
     }
     holdBand(sky, faint, "ridge", 130);
     sky.hold(scattered(far, "mountains"), {290, 160});
-    sky.hold(scattered(near, "cloud1"), {-470, -40});
+    sky.hold(scattered(near, "cloud1"), {-490, -12});
     sky.hold(scattered(near, "cloud2"), {585, -110});
     sky.hold(near.picture("birds"), {-555, -190, 0.8});
     holdBand(sky, far, "heath", 0);

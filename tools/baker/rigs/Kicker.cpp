@@ -31,23 +31,23 @@ Timeline jog(const Sheet& sheet) {
     return timeline;
 }
 
-/// The origin is the ball's x. The boot meets the ball on frame 6, and he ends on the origin, ready to watch.
+/// The origin is the ball's x. The boot meets the ball on frame 5, and he ends on the origin, ready to watch.
 Timeline swing(const Sheet& sheet) {
     const Pose leap{{-58, -37}, 12, 8, {-76, -9, 60}, {-42, -10, -15}, {45, 60}, {-50, 40}, 0, AT_BALL, FIERCE};
-    const Pose windUp{{-42, -31}, 14, 14, {-66, -27, 120}, {-30}, {-50, 70}, {115, 15}, 20, AT_BALL, FIERCE};
-    const Pose strike{{-35, -31}, -6, 14, {-17, -13, -10}, {-32}, {-65, 25}, {95, 30}, 10, AT_BALL, FIERCE};
+    const Pose windUp{{-42, -31}, 14, 14, {-66, -27, 120}, {-30}, {-50, 70}, {135, 25}, 20, AT_BALL, FIERCE};
+    const Pose strike{{-35, -31}, -6, 14, {-17, -13, -10}, {-32}, {-65, 25}, {105, 45}, 10, AT_BALL, FIERCE};
     const Pose through{{-26, -42}, -24, -12, {3, -56, -80}, {-27, -8, 50}, {-75, 20}, {85, 30}, -30, AHEAD, FIERCE};
     const Pose falling{{-13, -41}, -12, -14, {10, -27, -30}, {-14, -7, 30}, {-70, 40}, {85, 40}, 25, AHEAD, AGOG};
     const Pose landed{{-3, -28}, 12, -6, {-8}, {7}, {-35, 70}, {50, 60}, 35, AHEAD, AGOG};
 
     Timeline timeline(20);
     timeline.move(sheet.picture("swoosh"),
-                  {{5, {-36, -34, 0}}, {6, {-38, -32, 0.9}}, {8, {-26, -40, 0.9, -50}}, {9, {-22, -42, 0, -70}}});
+                  {{4, {-36, -34, 0}}, {5, {-38, -32, 0.9}}, {9, {-26, -40, 0.9, -50}}, {10, {-22, -42, 0, -70}}});
     addPuppet(timeline, sheet,
               {{1, leap},
-               {4, windUp, Ease::OUT},
-               {6, strike, Ease::IN},
-               {10, through, Ease::OUT},
+               {3, windUp, Ease::OUT},
+               {5, strike, Ease::IN},
+               {10, through},
                {13, falling, Ease::IN},
                {16, landed, Ease::LINEAR},
                {20, EAGER}});

@@ -5,6 +5,7 @@ namespace {
 
 /// Undoes the loading screen's own shift, so that the logo stays where it is when the title takes over.
 constexpr Point CENTRE{2, 21};
+constexpr double BALL_SCALE = 1.5;
 
 } // namespace
 
@@ -14,10 +15,10 @@ Clip loading(const Art& art) {
                               {9, {0, 27, 1, 90, 0.78, 1.15}},
                               {10, {0, 24, 1, 90}},
                               {19, {0, -6, 1, 30}, Ease::OUT}};
-    const Clip ball = Timeline(18).move(art.sheet("ball").picture("ball"), bounce).clip();
+    const Clip ball = Timeline(18).move(art.sheet("ball").magnified(BALL_SCALE).picture("ball"), bounce).clip();
     return title(art, 1, CENTRE)
-        .hold(ball, {CENTRE.x, CENTRE.y + 110})
-        .hold(art.sheet("logo").picture("loading"), {CENTRE.x, CENTRE.y + 180})
+        .hold(ball, {CENTRE.x, CENTRE.y + 110, BALL_SCALE})
+        .hold(art.sheet("logo").picture("loading"), {CENTRE.x, CENTRE.y + 204})
         .clip();
 }
 

@@ -9,14 +9,14 @@ constexpr int PULLED_FRAME = 48;
 constexpr int RELEASE_FRAME = 64;
 constexpr int FRAMES = 96;
 
-constexpr Point ANCHOR{60, -110};
-constexpr Point PULLED{-100, 10};
+constexpr Point ANCHOR{50, -120};
+constexpr Point PULLED{-80, 10};
 constexpr double CAPTION_Y = 176;
 constexpr double HAND_TURN = -18;
 
 void addDrag(Timeline& teach, const Art& art) {
     constexpr int DOTS = 8;
-    constexpr double POWER = 0.7;
+    constexpr double POWER = 0.85;
     const Track<double> pull{{PRESS_FRAME + 4, 0}, {PULLED_FRAME, 1}};
     const Point aim = ANCHOR - PULLED;
     const Matrix arrow = Place{ANCHOR.x, ANCHOR.y, 1, std::atan2(aim.y, aim.x) / DEGREE}.matrix();
@@ -45,7 +45,7 @@ Track<Place> caption(int from, int until) {
 
 Clip teach(const Art& art) {
     const Sheet sheet = art.sheet("hud");
-    const Point kicked = ANCHOR + (ANCHOR - PULLED) * 1.6;
+    const Point kicked = ANCHOR + (ANCHOR - PULLED) * 1.45;
 
     Timeline teach(FRAMES);
     addDrag(teach, art);
