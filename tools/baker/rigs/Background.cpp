@@ -1,10 +1,22 @@
 #include "tools/baker/rigs/Rigs.hpp"
 
+#include <array>
+
 namespace pm::baker::rigs {
 namespace {
 
 constexpr double BAND_LENGTH = 1000;
 constexpr int BANDS_EACH_SIDE = 3;
+
+/// Clear of the logo. Those beyond the designed area are for wide and for upright windows.
+constexpr std::array<Place, 8> WISPS{{{-290, -312, 0.8},
+                                      {-280, -52, 0.7},
+                                      {540, -42, 0.7},
+                                      {-790, -130},
+                                      {800, -280},
+                                      {-330, -560, 1.2},
+                                      {380, -700, 1.4},
+                                      {-80, -930, 1.5}}};
 
 /// A strip of country that repeats far past both sides of the screen.
 void holdBand(Timeline& sky, const Sheet& sheet, const std::string& id, double shift) {
@@ -29,15 +41,7 @@ Clip background(const Art& art) {
     Timeline sky;
     sky.hold(faint.picture("air"), {.width = 1800, .height = 18});
     sky.hold(faint.picture("sun"), {300, -255});
-    for (const Place& place : {Place{-760, -110},
-                               {-130, -175, 0.8},
-                               {170, -130, 0.7},
-                               {700, -20, 0.9},
-                               {860, -300},
-                               {-290, -312, 0.8},
-                               {-330, -560, 1.2},
-                               {380, -700, 1.4},
-                               {-80, -930, 1.5}}) {
+    for (const Place& place : WISPS) {
         sky.hold(far.picture("wisp"), place);
     }
     holdBand(sky, faint, "ridge", 130);

@@ -80,12 +80,11 @@ Clip firstShotGoal(const Art& art) {
     addConfetti(timeline, sheet, 54, 560);
     addWord(timeline, sheet.tinted(GOLD), 1.25);
     timeline.move(sheet.picture("firstShot"), pop(0, RIBBON_Y, 1), 6);
-    timeline.move(art.sheet("ball").picture("prize"),
-                  {{14, {0, PRIZE_Y, 0, -30}},
-                   {23, {0, PRIZE_Y, 1.2}, Ease::OVERSHOOT},
-                   {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.2}},
-                   {BANK_FRAME, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0.68}},
-                   {FRAMES, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0}}});
+    timeline.move(art.sheet("ball").picture("prize"), {{14, {0, PRIZE_Y, 0, -30}},
+                                                       {23, {0, PRIZE_Y, 1.2}, Ease::OVERSHOOT},
+                                                       {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.2}},
+                                                       {BANK_FRAME, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0.68}},
+                                                       {FRAMES, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0}}});
     return timeline.clip("inner");
 }
 

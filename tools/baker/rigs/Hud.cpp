@@ -72,10 +72,10 @@ Clip hud(const Art& art) {
     const Sheet sheet = art.sheet("hud");
     // The game carries `mute` and `logo` across to the opposite corners, and shrinks `mute` to 0.7.
     return Timeline()
+        .hold(celebration(art))
         .hold(topBar(art))
         .hold(tapToPlay(sheet), {0, 110})
         .hold(teach(art))
-        .hold(celebration(art))
         .hold(Timeline().hold(sheet.picture("generating")).clip("generating"), {0, MAIN_CHIP_Y})
         .hold(menu(art))
         .hold(alternatives({sheet.picture("soundOn"), sheet.picture("soundOff")}, "mute"), {586, 316, 1.5})

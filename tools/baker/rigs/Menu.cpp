@@ -4,7 +4,7 @@ namespace pm::baker::rigs {
 namespace {
 
 constexpr double SCORE_SCALE = 3.4;
-constexpr double BEST_SCALE = 1;
+constexpr double BEST_SCALE = 1.2;
 constexpr double MASCOT_SCALE = 2.5;
 
 constexpr Colour CINDER_LIP{0x38, 0x1C, 0x42};
@@ -35,7 +35,7 @@ Clip twinkles(const Sheet& sheet) {
     double delay = 0;
     for (const Point at : {Point{-92, -58}, {100, 30}, {70, -84}, {-100, 44}}) {
         timeline.move(sheet.picture("twinkle"),
-                      {{0, {at.x, at.y, 0}}, {8, {at.x, at.y, 1.1, 45}}, {18, {at.x, at.y, 0, 90}}}, delay);
+                      {{0, {at.x, at.y, 0}}, {8, {at.x, at.y, 1.1, 90}}, {18, {at.x, at.y, 0, 180}}}, delay);
         delay += 7;
     }
     return timeline.clip();
@@ -46,7 +46,7 @@ Clip best(const Art& art) {
     const Sheet sheet = art.sheet("menu");
     Timeline rosette(2);
     rosette.show(1, sheet.picture("newBest")).show(1, twinkles(sheet)).show(2, sheet.picture("best"));
-    holdDigits(rosette, art.sheet("hud").tinted(INK), centred(14, BEST_SCALE));
+    holdDigits(rosette, art.sheet("hud").tinted(INK), centred(16, BEST_SCALE));
     return rosette.clip("best");
 }
 

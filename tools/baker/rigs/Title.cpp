@@ -11,10 +11,10 @@ struct Letter {
 };
 
 constexpr std::array<Letter, 9> LETTERS{
-    {{"P", -390}, {"I", -318}, {"T", -247}, {"C", -146}, {"H", -24}, {"M", 111}, {"O", 241}, {"O", 359}, {"R", 469}}};
+    {{"P", -378}, {"I", -310}, {"T", -242}, {"C", -145}, {"H", -24}, {"M", 111}, {"O", 241}, {"O", 359}, {"R", 469}}};
 
 /// The middle of the baseline, from the screen's centre.
-constexpr Point BASELINE{-40, -84};
+constexpr Point BASELINE{-46, -84};
 
 /// Each letter crouches and springs away, one after the other.
 void addLetters(Timeline& title, const Sheet& sheet, Point origin) {
