@@ -1,0 +1,91 @@
+#include "tools/flights/Survey.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <ostream>
+
+namespace pm::flights {
+
+namespace {
+
+using enum Flight::Ending;
+
+constexpr double WEAKEST_POWER = 0.1;
+constexpr double STRONGEST_POWER = 0.6;
+
+template <typename Predicate>
+int count(std::span<const Flight> flights, Predicate holds) {
+    return static_cast<int>(std::ranges::count_if(flights, holds));
+}
+
+bool canScoreAfter(Pitch& pitch, const Flight& first, std::span<const Aim> aims) {
+    return first.ending == STILL && std::ranges::any_of(aims, [&](Aim aim) { return pitch.kick(aim, first.lie).scored; });
+}
+
+template <typename Value>
+void printSpread(std::ostream& out, const char* name, std::vector<Flight> flights, Value Flight::*value) {
+    if (flights.empty()) {
+        return;
+    }
+    std::ranges::sort(flights, {}, value);
+    const auto at = [&](std::size_t percent) { return flights[(flights.size() - 1) * percent / 100].*value; };
+    out << name << ": least " << at(0) << ", median " << at(50) << ", 99th percentile " << at(99) << ", most "
+        << at(100) << '\n';
+}
+
+} // namespace
+
+std::vector<Aim> gridOfAims(int powers, int angles) {
+    std::vector<Aim> aims;
+    for (int power = 0; power < powers; ++power) {
+        for (int angle = 0; angle < angles; ++angle) {
+            aims.push_back({std::lerp(WEAKEST_POWER, STRONGEST_POWER, power / (powers - 1.0)),
+                            2 * std::numbers::pi * angle / angles});
+        }
+    }
+    return aims;
+}
+
+void Survey::add(Pitch& pitch, std::span<const Aim> aims) {
+    for (const Aim aim : aims) {
+        flights.push_back(pitch.kick(aim));
+    }
+    const auto firstShots = std::span(flights).last(aims.size());
+    const bool scoredInOne = std::ranges::any_of(firstShots, &Flight::scored);
+    const auto leadsToGoal = [&](const Flight& first) { return canScoreAfter(pitch, first, aims); };
+
+    ++courses;
+    coursesScoredInOne += scoredInOne ? 1 : 0;
+    coursesScoredWithinTwo += scoredInOne || std::ranges::any_of(firstShots, leadsToGoal) ? 1 : 0;
+}
+
+int Survey::countEnteringGround() const {
+    return count(flights, &Flight::enteredGround);
+}
+
+int Survey::countEnding(Flight::Ending ending) const {
+    return count(flights, [&](const Flight& flight) { return flight.ending == ending; });
+}
+
+int Survey::countCreeping() const {
+    return count(flights, [](const Flight& flight) { return flight.creep >= VISIBLE_CREEP; });
+}
+
+void Survey::print(std::ostream& out) const {
+    out << "courses: " << courses << ", scored with one shot " << coursesScoredInOne << ", within two "
+        << coursesScoredWithinTwo << '\n'
+        << "first shots: " << flights.size() << ", goals " << count(flights, &Flight::scored) << ", into the ground "
+        << countEnteringGround() << '\n'
+        << "endings: still " << countEnding(STILL) << " (creeping " << countCreeping() << "), stopped "
+        << countEnding(STOPPED) << ", out of bounds " << countEnding(OUT_OF_BOUNDS) << ", none " << countEnding(NONE)
+        << '\n';
+
+    std::vector<Flight> still = flights;
+    std::erase_if(still, [](const Flight& flight) { return flight.ending != STILL; });
+    printSpread(out, "updates until still", still, &Flight::updates);
+    printSpread(out, "creep in design units", still, &Flight::creep);
+    printSpread(out, "hardest bounce before that", still, &Flight::hardestBounce);
+}
+
+} // namespace pm::flights
