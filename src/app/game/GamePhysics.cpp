@@ -20,7 +20,6 @@ using physics::BodyType;
 using physics::Contact;
 using physics::ContactEvent;
 
-constexpr physics::Environment ENVIRONMENT{.gravity = {0, 3500}, .linearDrag = 0.1, .angularDrag = 0.5};
 constexpr Point DOWN{0, 1};
 
 /// The first steps of a run are short, and grow to their full length.
@@ -34,6 +33,13 @@ constexpr double STILL_SPEED = 500;
 constexpr int STILL_UPDATES = 90;
 constexpr double STOP_SPEED = 200;
 constexpr int STOP_UPDATES = 92;
+
+/// The ball settles in the time that the still rule waits, so it stays where the kicker is sent.
+constexpr physics::Environment ENVIRONMENT{.gravity = {0, 3500},
+                                           .linearDrag = 0.1,
+                                           .angularDrag = 0.5,
+                                           .settlingSpeed = STILL_SPEED,
+                                           .settlingSeconds = STILL_UPDATES * FULL_STEP_SECONDS * PACE};
 
 /// The slow-motion zone, from the sensor's top-left corner, in goal widths and goal heights.
 constexpr double SLOW_ZONE_REACH = 2;

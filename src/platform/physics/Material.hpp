@@ -9,7 +9,7 @@ struct Material {
     double staticFriction = 2;
     /// Mass per 1000 square units.
     double density = 1;
-    /// Resists rolling with a torque that grows with the force between the two shapes.
+    /// A length: rolling is resisted as if the force between the two shapes acted on an arm this long.
     double rollingFriction = 0.001;
 
     [[nodiscard]] static constexpr Material steel() { return {0.2, 0.57, 0.74, 7.8, 0.001}; }

@@ -20,6 +20,10 @@ struct Environment {
     /// The share of the velocity that is lost per second.
     double linearDrag = 0;
     double angularDrag = 0;
+    /// A body that stays slower than this speed settles, as a ball does in grass: over so many seconds its rolling
+    /// friction grows until it no longer rocks or creeps down a slope.
+    double settlingSpeed = 0;
+    double settlingSeconds = 1;
 };
 
 struct RayHit {

@@ -64,6 +64,7 @@ void NativeBody::leave() {
     }
     _shapes.clear();
     _radius = 0;
+    settling = 0;
     cpSpaceRemoveBody(space, handle());
 }
 

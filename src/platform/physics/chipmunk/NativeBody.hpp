@@ -25,8 +25,8 @@ class NativeBody {
 public:
     explicit NativeBody(const Body& owner);
 
-    [[nodiscard]] static const NativeBody& of(const cpBody* body) {
-        return *static_cast<const NativeBody*>(body->userData);
+    [[nodiscard]] static NativeBody& of(const cpBody* body) {
+        return *static_cast<NativeBody*>(body->userData);
     }
 
     [[nodiscard]] const Body& owner() const { return _owner; }
@@ -39,6 +39,9 @@ public:
     /// Starts the simulation of the owner as it is now.
     void enter(cpSpace* space);
     void leave();
+
+    /// From 0 for a body on the move to 1 for one that has settled.
+    double settling = 0;
 
 private:
     void takeTypeAndMass();

@@ -114,6 +114,10 @@ NativeSpace& NativeSpace::of(const cpSpace* space) {
 
 void NativeSpace::updateVelocity(cpBody* body, cpVect gravity, cpFloat /*damping*/, cpFloat seconds) {
     const Environment& environment = of(body->space)._environment;
+    double& settling = NativeBody::of(body).settling;
+    const bool isSlow = cpvlength(body->v) < environment.settlingSpeed;
+    settling = isSlow ? std::min(settling + seconds / environment.settlingSeconds, 1.0) : 0;
+
     body->v = body->v * std::max(0.0, 1 - environment.linearDrag * seconds) + gravity * seconds;
     body->w *= std::max(0.0, 1 - environment.angularDrag * seconds);
 }

@@ -15,6 +15,9 @@ constexpr double SLOWEST_REBOUND_SPEED = 150;
 /// Static friction holds between surfaces that slide more slowly than this.
 constexpr double SLOWEST_SLIDING_SPEED = 10;
 
+constexpr double SETTLED_ARM_IN_RADII = 2;
+constexpr double SETTLING_EXPONENT = 6;
+
 const Material& materialOf(const cpShape* shape) {
     return NativeShape::of(shape).shape->material;
 }
@@ -23,16 +26,22 @@ double geometricMean(const cpArbiter* arbiter, double Material::*friction) {
     return std::sqrt(materialOf(arbiter->a).*friction * materialOf(arbiter->b).*friction);
 }
 
+/// What settling adds to a body's rolling friction. It comes late, so that the body first rocks into a natural lie.
+double settlingArm(const NativeBody& body) {
+    return SETTLED_ARM_IN_RADII * body.radius() * std::pow(body.settling, SETTLING_EXPONENT);
+}
+
 /// Turns a body back about the point on which it rolls, so that the point itself keeps its velocity.
-void brake(cpBody* body, cpVect toContact, double angularImpulse) {
-    if (body->m_inv == 0) {
+void brake(cpBody* body, cpVect toContact, double normalImpulse, double arm) {
+    const NativeBody& native = NativeBody::of(body);
+    if (native.owner().type() == BodyType::STATIC) {
         return;
     }
     const double moment = body->i + body->m * cpvlengthsq(toContact);
     const double rolling = (body->i * body->w - body->m * cpvcross(toContact, body->v)) / moment;
     // Only spin that goes with the travel is rolling; taking away any other would add energy.
     const double spin = std::clamp(body->w, std::min(rolling, 0.0), std::max(rolling, 0.0));
-    const double limit = angularImpulse / moment;
+    const double limit = normalImpulse * (arm + settlingArm(native)) / moment;
     const double change = -std::clamp(spin, -limit, limit);
     body->w += change;
     body->v = body->v - cpvperp(toContact) * change;
@@ -56,8 +65,8 @@ void mixMaterials(cpArbiter* arbiter) {
 void resistRolling(cpArbiter* arbiter) {
     const double arm = geometricMean(arbiter, &Material::rollingFriction);
     for (const cpContact& contact : std::span(arbiter->contacts, arbiter->count)) {
-        brake(arbiter->body_a, contact.r1, arm * contact.jnAcc);
-        brake(arbiter->body_b, contact.r2, arm * contact.jnAcc);
+        brake(arbiter->body_a, contact.r1, contact.jnAcc, arm);
+        brake(arbiter->body_b, contact.r2, contact.jnAcc, arm);
     }
 }
 
