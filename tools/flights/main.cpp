@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int COURSES = 100;
-constexpr int POWERS = 11;
-constexpr int ANGLES = 72;
+constexpr int POWERS = 6;
+constexpr int ANGLES = 48;
 
 } // namespace
 
