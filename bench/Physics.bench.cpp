@@ -28,20 +28,16 @@ public:
         _spot = {x, _world.getGroundYGraphics(x)};
     }
 
-    void throwChunks(std::int64_t count) {
+    /// Throws chunks, and runs until the next kick is due.
+    void kickUp(std::int64_t count) {
         for (std::int64_t i = 0; i < count; ++i) {
             _chunks.push_back(WorldBodies::throwTurfChunk(_spot, 0, 0.6));
             _world.space.add(*_chunks.back().body);
         }
-    }
-
-    void run(int updates) {
-        for (int i = 0; i < updates; ++i) {
+        for (int i = 0; i < UPDATES_PER_KICK; ++i) {
             _world.update();
         }
     }
-
-    void keepChunks(std::int64_t count) { _chunks.resize(count); }
 
 private:
     CourseGenerator _course;
@@ -52,17 +48,17 @@ private:
     Point _spot;
 };
 
-/// Times the two seconds after `fresh` chunks have been thrown onto `lying` ones, and reports the mean per update.
+/// Times the updates that follow a throw onto the chunks that lie there already, and reports the mean of one update.
 void measureTurf(benchmark::State& state, std::int64_t lying, std::int64_t fresh) {
-    Lawn lawn;
-    for (std::int64_t thrown = 0; thrown < lying; thrown += CHUNKS_PER_KICK) {
-        lawn.throwChunks(CHUNKS_PER_KICK);
-        lawn.run(UPDATES_PER_KICK);
-    }
+    std::optional<Lawn> lawn;
     while (state.KeepRunningBatch(UPDATES_PER_KICK)) {
-        lawn.throwChunks(fresh);
-        lawn.run(UPDATES_PER_KICK);
-        lawn.keepChunks(lying);
+        state.PauseTiming();
+        lawn.emplace();
+        for (std::int64_t thrown = 0; thrown < lying; thrown += CHUNKS_PER_KICK) {
+            lawn->kickUp(CHUNKS_PER_KICK);
+        }
+        state.ResumeTiming();
+        lawn->kickUp(fresh);
     }
 }
 
@@ -71,9 +67,13 @@ void turfPile(benchmark::State& state) {
     measureTurf(state, state.range(0) - CHUNKS_PER_KICK, CHUNKS_PER_KICK);
 }
 
-/// The worst case: all chunks are in the air at once.
+/// The worst case: all chunks are thrown at once.
 void turfBurst(benchmark::State& state) {
     measureTurf(state, 0, state.range(0));
+}
+
+void withChunkCounts(benchmark::internal::Benchmark* turf) {
+    turf->Arg(100)->Arg(300)->Arg(1000)->Iterations(5 * UPDATES_PER_KICK)->Unit(benchmark::kMicrosecond);
 }
 
 void groundTrace(benchmark::State& state) {
@@ -85,8 +85,8 @@ void groundTrace(benchmark::State& state) {
     }
 }
 
-BENCHMARK(turfPile)->Name("TurfPile")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(turfBurst)->Name("TurfBurst")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(turfPile)->Name("TurfPile")->Apply(withChunkCounts);
+BENCHMARK(turfBurst)->Name("TurfBurst")->Apply(withChunkCounts);
 BENCHMARK(groundTrace)->Name("GroundTrace")->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,14 +13,23 @@ using enum Flight::Ending;
 
 constexpr double WEAKEST_POWER = 0.1;
 constexpr double STRONGEST_POWER = 0.6;
+constexpr std::size_t LIES_TRIED = 10;
 
 template <typename Predicate>
 int count(std::span<const Flight> flights, Predicate holds) {
     return static_cast<int>(std::ranges::count_if(flights, holds));
 }
 
-bool canScoreAfter(Pitch& pitch, const Flight& first, std::span<const Aim> aims) {
-    return first.ending == STILL && std::ranges::any_of(aims, [&](Aim aim) { return pitch.kick(aim, first.lie).scored; });
+/// Tries second shots from the lies nearest to the goal, as a player would.
+bool canScoreAfter(Pitch& pitch, std::vector<Flight> firstShots, std::span<const Aim> aims) {
+    std::erase_if(firstShots, [](const Flight& flight) { return flight.ending != STILL; });
+    std::ranges::sort(firstShots, {}, [&](const Flight& flight) {
+        return std::abs(flight.lie.position.x - pitch.world.goalTarget->position().x);
+    });
+    firstShots.resize(std::min(firstShots.size(), LIES_TRIED));
+    return std::ranges::any_of(firstShots, [&](const Flight& first) {
+        return std::ranges::any_of(aims, [&](Aim aim) { return pitch.kick(aim, first.lie).scored; });
+    });
 }
 
 template <typename Value>
@@ -48,16 +57,14 @@ std::vector<Aim> gridOfAims(int powers, int angles) {
 }
 
 void Survey::add(Pitch& pitch, std::span<const Aim> aims) {
-    for (const Aim aim : aims) {
-        flights.push_back(pitch.kick(aim));
-    }
-    const auto firstShots = std::span(flights).last(aims.size());
+    std::vector<Flight> firstShots(aims.size());
+    std::ranges::transform(aims, firstShots.begin(), [&](Aim aim) { return pitch.kick(aim); });
+    flights.insert(flights.end(), firstShots.begin(), firstShots.end());
     const bool scoredInOne = std::ranges::any_of(firstShots, &Flight::scored);
-    const auto leadsToGoal = [&](const Flight& first) { return canScoreAfter(pitch, first, aims); };
 
     ++courses;
     coursesScoredInOne += scoredInOne ? 1 : 0;
-    coursesScoredWithinTwo += scoredInOne || std::ranges::any_of(firstShots, leadsToGoal) ? 1 : 0;
+    coursesScoredWithinTwo += scoredInOne || canScoreAfter(pitch, firstShots, aims) ? 1 : 0;
 }
 
 int Survey::countEnteringGround() const {

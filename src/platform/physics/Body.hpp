@@ -84,6 +84,7 @@ private:
     void rebuild(Change change);
 
     void place(Point position, double radians);
+    void disturb();
 
     BodyType _type;
     std::vector<Shape> _shapes;

@@ -21,7 +21,8 @@ struct Environment {
     double linearDrag = 0;
     double angularDrag = 0;
     /// A body that stays slower than this speed settles, as a ball does in grass: over so many seconds its rolling
-    /// friction grows until it no longer rocks or creeps down a slope.
+    /// friction grows until it no longer rocks or creeps down a slope. It then lies fast, and costs no time, until it
+    /// is pushed or moved by hand, loses its support or is hit by a body many times its mass.
     double settlingSpeed = 0;
     double settlingSeconds = 1;
 };
@@ -74,6 +75,7 @@ private:
     /// Hands a body of this space to the engine, and takes it back, with the joints that hold it.
     void engage(Body& body);
     void disengage(Body& body);
+    void disturb(Body& body);
     void noteMoved(Body& body);
 
     std::unique_ptr<NativeSpace> _native;

@@ -101,10 +101,17 @@ void Body::place(Point position, double radians) {
         cpBodySetPosition(_native->handle(), toVect(position));
     };
     if (_space && _type == BodyType::DYNAMIC) {
+        disturb();
         move();
         _space->noteMoved(*this);
     } else {
         rebuild(move);
+    }
+}
+
+void Body::disturb() {
+    if (_space && _type == BodyType::DYNAMIC) {
+        _space->disturb(*this);
     }
 }
 
@@ -114,6 +121,7 @@ Point Body::velocity() const {
 
 void Body::setVelocity(Point velocity) {
     if (_type == BodyType::DYNAMIC) {
+        disturb();
         cpBodySetVelocity(_native->handle(), toVect(finite(velocity)));
     }
 }
@@ -124,6 +132,7 @@ double Body::angularVelocity() const {
 
 void Body::setAngularVelocity(double radiansPerSecond) {
     if (_type == BodyType::DYNAMIC) {
+        disturb();
         cpBodySetAngularVelocity(_native->handle(), finite(radiansPerSecond));
     }
 }

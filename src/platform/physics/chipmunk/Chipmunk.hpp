@@ -5,7 +5,7 @@
 
 #include <chipmunk/chipmunk.h>
 
-// Every setter of Chipmunk's wakes the body, so what acts on a body in each step has to write its fields instead.
+// The hooks into the step need what the accessors do not give, such as the impulse of a single contact point.
 #include <chipmunk/chipmunk_structs.h>
 
 extern "C" {

@@ -21,7 +21,8 @@ Point meanContactPoint(const cpArbiter* arbiter) {
 }
 
 bool isAtRest(const cpBody* body) {
-    return NativeBody::of(body).owner().type() == BodyType::STATIC || cpBodyIsSleeping(body);
+    const NativeBody& native = NativeBody::of(body);
+    return native.owner().type() == BodyType::STATIC || native.isFrozen();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "platform/physics/chipmunk/NativeBody.hpp"
 
-#include "platform/physics/chipmunk/MassData.hpp"
-
 #include <algorithm>
+#include <utility>
 
 namespace pm::physics {
 
@@ -47,7 +46,13 @@ NativeBody::NativeBody(const Body& owner)
 }
 
 void NativeBody::enter(cpSpace* space) {
-    takeTypeAndMass();
+    if (_owner.type() == BodyType::STATIC) {
+        cpBodySetType(handle(), CP_BODY_TYPE_STATIC);
+    } else {
+        const MassData ofShapes = MassData::of(_owner.shapes());
+        _massData = ofShapes.mass > 0 ? ofShapes : MASS_OF_EMPTY_BODY;
+        makeDynamic();
+    }
     cpSpaceAddBody(space, handle());
 
     // Chipmunk's shapes point at their entries, which therefore must not move.
@@ -68,20 +73,31 @@ void NativeBody::leave() {
     cpSpaceRemoveBody(space, handle());
 }
 
-void NativeBody::takeTypeAndMass() {
+void NativeBody::freeze() {
+    _isFrozen = true;
+    cpBodySetType(handle(), CP_BODY_TYPE_STATIC);
+
+    // This drops the shapes' contacts, which Chipmunk would keep for ever between static bodies.
+    cpSpace* space = cpBodyGetSpace(handle());
+    for (const NativeShape& shape : _shapes) {
+        cpSpaceRemoveShape(space, shape.handle.get());
+        cpSpaceAddShape(space, shape.handle.get());
+    }
+}
+
+void NativeBody::thaw() {
+    if (std::exchange(_isFrozen, false)) {
+        makeDynamic();
+    }
+}
+
+void NativeBody::makeDynamic() {
     cpBody* body = handle();
     const cpVect position = cpBodyGetPosition(body);
-    if (_owner.type() == BodyType::STATIC) {
-        cpBodySetType(body, CP_BODY_TYPE_STATIC);
-        return;
-    }
-
-    const MassData ofShapes = MassData::of(_owner.shapes());
-    const MassData data = ofShapes.mass > 0 ? ofShapes : MASS_OF_EMPTY_BODY;
     cpBodySetType(body, CP_BODY_TYPE_DYNAMIC);
-    cpBodySetMass(body, data.mass);
-    cpBodySetMoment(body, data.moment);
-    cpBodySetCenterOfGravity(body, toVect(data.centre));
+    cpBodySetMass(body, _massData.mass);
+    cpBodySetMoment(body, _massData.moment);
+    cpBodySetCenterOfGravity(body, toVect(_massData.centre));
     cpBodySetPosition(body, position);
 }
 

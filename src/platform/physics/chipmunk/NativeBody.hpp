@@ -3,6 +3,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/chipmunk/Chipmunk.hpp"
+#include "platform/physics/chipmunk/MassData.hpp"
 
 #include <span>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     [[nodiscard]] cpBody* handle() const { return _handle.get(); }
     [[nodiscard]] std::span<const NativeShape> shapes() const { return _shapes; }
 
+    [[nodiscard]] double mass() const { return _massData.mass; }
+
     /// How far the shapes reach from the centre of mass.
     [[nodiscard]] double radius() const { return _radius; }
 
@@ -40,17 +43,24 @@ public:
     void enter(cpSpace* space);
     void leave();
 
+    /// A frozen body is a dynamic one that Chipmunk takes for static.
+    [[nodiscard]] bool isFrozen() const { return _isFrozen; }
+    void freeze();
+    void thaw();
+
     /// From 0 for a body on the move to 1 for one that has settled.
     double settling = 0;
 
 private:
-    void takeTypeAndMass();
+    void makeDynamic();
     void addShape(const Shape& shape);
 
     const Body& _owner;
     Handle<cpBody, cpBodyFree> _handle;
     std::vector<NativeShape> _shapes;
+    MassData _massData;
     double _radius = 0;
+    bool _isFrozen = false;
 };
 
 [[nodiscard]] inline cpShapeFilter toShapeFilter(const Filter& filter) {

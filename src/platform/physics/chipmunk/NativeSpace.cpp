@@ -16,10 +16,6 @@ namespace {
 /// Shapes at rest overlap this much, which keeps their contact alive from step to step.
 constexpr double RESTING_OVERLAP = 0.5;
 
-/// Touching bodies that all stay below this speed for this long are left out of the steps until they are disturbed.
-constexpr double SLEEP_SPEED = 10;
-constexpr double SLEEP_SECONDS = 0.5;
-
 constexpr double RAY_LENGTH = 1e6;
 
 /// A ray without any width could slip between two shapes where they share a vertex.
@@ -48,13 +44,14 @@ cpSpace* newSpace() {
 
 } // namespace
 
-NativeSpace::NativeSpace(const Environment& environment) : _environment(environment), _handle(newSpace()) {
+NativeSpace::NativeSpace(const Environment& environment) : _environment(environment), _handle(newSpace()), _settler(_handle.get()) {
     cpSpace* space = _handle.get();
     cpSpaceSetUserData(space, this);
     cpSpaceSetGravity(space, toVect(environment.gravity));
     cpSpaceSetCollisionSlop(space, RESTING_OVERLAP);
-    cpSpaceSetIdleSpeedThreshold(space, SLEEP_SPEED);
-    cpSpaceSetSleepTimeThreshold(space, SLEEP_SECONDS);
+
+    // By default a moving shape's box is stretched far ahead, which makes every pair in a spray a candidate.
+    cpBBTreeSetVelocityFunc(space->dynamicShapes, [](void*) { return cpvzero; });
 
     // No shape is given a collision type, so this handler sees every pair.
     cpCollisionHandler* handler = cpSpaceAddCollisionHandler(space, 0, 0);
@@ -72,6 +69,7 @@ void NativeSpace::add(NativeBody& body) {
 }
 
 void NativeSpace::remove(NativeBody& body) {
+    disturb(body);
     _contacts.forget(body.handle());
     _obstacles.remove(body);
     body.leave();
@@ -86,6 +84,7 @@ void NativeSpace::step(double seconds, int iterations) {
     cpSpaceSetIterations(_handle.get(), iterations);
     _contacts.beginStep();
     cpSpaceStep(_handle.get(), seconds);
+    _settler.endStep();
     _contacts.endStep();
 }
 
@@ -129,6 +128,9 @@ void NativeSpace::updatePosition(cpBody* body, cpFloat seconds) {
 cpBool NativeSpace::beforeSolving(cpArbiter* arbiter, cpSpace* space, void* /*data*/) {
     if (arbiter->a->sensor || arbiter->b->sensor) {
         of(space)._contacts.noteSensing(arbiter);
+        return cpFalse;
+    }
+    if (of(space)._settler.noteDislodging(arbiter)) {
         return cpFalse;
     }
     mixMaterials(arbiter);

@@ -4,11 +4,12 @@
 #include "platform/physics/chipmunk/ContactTracker.hpp"
 #include "platform/physics/chipmunk/NativeBody.hpp"
 #include "platform/physics/chipmunk/Obstacles.hpp"
+#include "platform/physics/chipmunk/Settler.hpp"
 
 namespace pm::physics {
 
 /// Chipmunk's side of a `Space`. Its hooks into Chipmunk's step bring in drag, the surface laws, the sweep against
-/// static shapes and the contact events.
+/// static shapes, settling and the contact events.
 class NativeSpace {
 public:
     explicit NativeSpace(const Environment& environment);
@@ -16,7 +17,8 @@ public:
     void add(NativeBody& body);
     void remove(NativeBody& body);
 
-    /// To be called when a dynamic body has been moved by hand.
+    /// To be called before a dynamic body is pushed, moved or joined by hand, and after it has been moved.
+    void disturb(NativeBody& body) { _settler.disturb(body); }
     void noteMoved(const NativeBody& body);
 
     [[nodiscard]] ContactTracker& contacts() { return _contacts; }
@@ -35,6 +37,7 @@ private:
     Environment _environment;
     Handle<cpSpace, cpSpaceFree> _handle;
     Obstacles _obstacles;
+    Settler _settler;
     ContactTracker _contacts;
 };
 

@@ -39,6 +39,8 @@ void PivotJoint::engage() {
         return;
     }
 
+    _first.body->disturb();
+    _second.body->disturb();
     cpBody* first = _first.body->_native->handle();
     cpBody* second = _second.body->_native->handle();
     _native->handle.reset(cpPivotJointNew2(first, second, toVect(_first.point), toVect(_second.point)));

@@ -68,6 +68,10 @@ void Space::disengage(Body& body) {
     _native->remove(*body._native);
 }
 
+void Space::disturb(Body& body) {
+    _native->disturb(*body._native);
+}
+
 void Space::noteMoved(Body& body) {
     _native->noteMoved(*body._native);
 }

@@ -33,15 +33,14 @@ double settlingArm(const NativeBody& body) {
 
 /// Turns a body back about the point on which it rolls, so that the point itself keeps its velocity.
 void brake(cpBody* body, cpVect toContact, double normalImpulse, double arm) {
-    const NativeBody& native = NativeBody::of(body);
-    if (native.owner().type() == BodyType::STATIC) {
+    if (cpBodyGetType(body) == CP_BODY_TYPE_STATIC) {
         return;
     }
     const double moment = body->i + body->m * cpvlengthsq(toContact);
     const double rolling = (body->i * body->w - body->m * cpvcross(toContact, body->v)) / moment;
     // Only spin that goes with the travel is rolling; taking away any other would add energy.
     const double spin = std::clamp(body->w, std::min(rolling, 0.0), std::max(rolling, 0.0));
-    const double limit = normalImpulse * (arm + settlingArm(native)) / moment;
+    const double limit = normalImpulse * (arm + settlingArm(NativeBody::of(body))) / moment;
     const double change = -std::clamp(spin, -limit, limit);
     body->w += change;
     body->v = body->v - cpvperp(toContact) * change;
