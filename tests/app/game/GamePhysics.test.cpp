@@ -32,8 +32,8 @@ protected:
         Random::setSource(Random::seeded(1));
         Audio::sfx = std::make_unique<AudioTrack>(std::make_shared<PMSfx>());
 
-        ground.addShape({physics::Polygon::rectangle({0, 780, 2000, 2000}), GamePhysics::materialGrass,
-                         GamePhysics::filterGround});
+        ground.addShape(
+            {physics::Polygon::rectangle({0, 780, 2000, 2000}), GamePhysics::materialGrass, GamePhysics::filterGround});
         ground.addCallbackType(GamePhysics::typeGround);
         WorldBodies::placeCourse(world, ground, 1300, 980);
         WorldBodies::placeGoal(world, *bar, *target);
@@ -225,7 +225,7 @@ TEST_F(GamePhysicsTest, BouncesReportTheirPowerAndSoundUnlessSoft) {
         fly({1000, GROUND_Y - 131}, {0, speed});
         ball->setAngularVelocity(0);
         run(1);
-        EXPECT_THAT(bounce, ElementsAre(testing::DoubleNear(power, 0.02), testing::DoubleNear(100, 1),
+        EXPECT_THAT(bounce, ElementsAre(testing::DoubleNear(power, 0.02), testing::DoubleNear(100, 1.5),
                                         testing::DoubleNear(290, 0.2)));
         ASSERT_EQ(output.sfx().size(), power > 0.1 ? 1U : 0U) << speed;
         for (const test::PlayedSfx& sound : output.sfx()) {

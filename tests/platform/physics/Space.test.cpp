@@ -120,8 +120,19 @@ TEST(Space, FastOvalIsNotThrownBackByTheSeams) {
         Body& oval = scene.add({Polygon::regular(130, 200, 50), ice}, {0, -210.0 - offset}, {6000, 5000});
         oval.setRotation(offset);
         scene.run(5);
-        EXPECT_NEAR(oval.velocity().x, 6000, 600) << offset;
+        EXPECT_NEAR(oval.velocity().x, 6000, 100) << offset;
         EXPECT_LT(oval.position().y, -125) << offset;
+    }
+}
+
+TEST(Space, BodyThatLandsRightOnASeamStaysOnTop) {
+    for (const double offset : {0.0, 0.01, -0.3, 2.0}) {
+        Scene scene(EARTH);
+        const Body& crate = scene.add(box(100), {offset, -900});
+        const Body& ball = scene.add({Polygon::regular(200, 130, 50)}, {1000 + offset, -900});
+        scene.run(300);
+        EXPECT_NEAR(crate.position().y, -50, 1) << offset;
+        EXPECT_NEAR(ball.position().y, -130, 3) << offset;
     }
 }
 
@@ -221,8 +232,8 @@ TEST(Space, JointHoldsUpToItsForceAndOutlastsChangesOfItsBody) {
 
 TEST(Space, SettledStackKeepsItsContactsAndFallsWhenItsSupportGoes) {
     Scene scene(LAWN);
-    const Body& lower = scene.add(box(40), {25, -20});
-    const Body& upper = scene.add(box(40), {25, -60});
+    const Body& lower = scene.add(box(40), {25, -19.7});
+    const Body& upper = scene.add(box(40), {25, -59.4});
     scene.run(200);
     EXPECT_EQ(upper.velocity(), Point{});
     EXPECT_THAT(scene.events, ElementsAre(COLLISION_BEGINS));

@@ -1,6 +1,7 @@
 #include "platform/physics/chipmunk/Chipmunk.hpp"
 
 #include <algorithm>
+#include <span>
 
 namespace pm::physics {
 
@@ -21,6 +22,15 @@ Polygon toPolygon(const cpPolyline& loop) {
 double signedArea(const Polygon& polygon) {
     const auto vects = toVects(polygon);
     return cpAreaForPoly(static_cast<int>(vects.size()), vects.data(), 0);
+}
+
+double overlapOf(const cpShape* a, const cpShape* b) {
+    const cpContactPointSet contacts = cpShapesCollide(a, b);
+    double overlap = 0;
+    for (const auto& point : std::span(contacts.points, contacts.count)) {
+        overlap = std::max(overlap, cpvdot(point.pointA - point.pointB, contacts.normal));
+    }
+    return overlap;
 }
 
 } // namespace pm::physics

@@ -33,4 +33,7 @@ namespace pm::physics {
 /// Positive for vertices that run clockwise on screen.
 [[nodiscard]] double signedArea(const Polygon& polygon);
 
+/// How deep two shapes are in each other; 0 when they are apart.
+[[nodiscard]] double overlapOf(const cpShape* a, const cpShape* b);
+
 } // namespace pm::physics

@@ -19,6 +19,10 @@ struct NativeShape {
     [[nodiscard]] static const NativeShape& of(const cpShape* shape) {
         return *static_cast<const NativeShape*>(shape->userData);
     }
+
+    [[nodiscard]] bool contains(cpVect point) const {
+        return cpBBContainsVect(handle->bb, point) && cpShapePointQuery(handle.get(), point, nullptr) <= 0;
+    }
 };
 
 /// Chipmunk's side of a `Body`. It always holds the place and the velocities; shapes and mass only while simulated.
@@ -26,9 +30,7 @@ class NativeBody {
 public:
     explicit NativeBody(const Body& owner);
 
-    [[nodiscard]] static NativeBody& of(const cpBody* body) {
-        return *static_cast<NativeBody*>(body->userData);
-    }
+    [[nodiscard]] static NativeBody& of(const cpBody* body) { return *static_cast<NativeBody*>(body->userData); }
 
     [[nodiscard]] const Body& owner() const { return _owner; }
     [[nodiscard]] cpBody* handle() const { return _handle.get(); }

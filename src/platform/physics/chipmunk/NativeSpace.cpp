@@ -1,5 +1,6 @@
 #include "platform/physics/chipmunk/NativeSpace.hpp"
 
+#include "platform/physics/chipmunk/Seams.hpp"
 #include "platform/physics/chipmunk/SurfaceLaws.hpp"
 
 #include <fcntl.h>
@@ -44,7 +45,8 @@ cpSpace* newSpace() {
 
 } // namespace
 
-NativeSpace::NativeSpace(const Environment& environment) : _environment(environment), _handle(newSpace()), _settler(_handle.get()) {
+NativeSpace::NativeSpace(const Environment& environment)
+    : _environment(environment), _handle(newSpace()), _settler(_handle.get()) {
     cpSpace* space = _handle.get();
     cpSpaceSetUserData(space, this);
     cpSpaceSetGravity(space, toVect(environment.gravity));
@@ -130,7 +132,7 @@ cpBool NativeSpace::beforeSolving(cpArbiter* arbiter, cpSpace* space, void* /*da
         of(space)._contacts.noteSensing(arbiter);
         return cpFalse;
     }
-    if (of(space)._settler.noteDislodging(arbiter)) {
+    if (!smoothSeam(arbiter) || of(space)._settler.noteDislodging(arbiter)) {
         return cpFalse;
     }
     mixMaterials(arbiter);

@@ -22,15 +22,6 @@ bool canStop(const NativeShape& obstacle, const NativeShape& moving) {
     return moving.shape->isSolid() && moving.shape->filter.collidesWith(obstacle.shape->filter);
 }
 
-double overlapOf(const cpShape* a, const cpShape* b) {
-    const cpContactPointSet contacts = cpShapesCollide(a, b);
-    double overlap = 0;
-    for (const auto& point : std::span(contacts.points, contacts.count)) {
-        overlap = std::max(overlap, cpvdot(point.pointA - point.pointB, contacts.normal));
-    }
-    return overlap;
-}
-
 void place(cpBody* body, cpVect centre, double angle) {
     body->p = centre;
     cpBodySetAngle(body, angle);
@@ -83,9 +74,7 @@ void Obstacles::gather(const NativeBody& body, cpBB box) {
 }
 
 bool Obstacles::isBuried(cpVect point) const {
-    return std::ranges::any_of(_nearby, [&](const NativeShape* obstacle) {
-        return cpShapePointQuery(obstacle->handle.get(), point, nullptr) <= 0;
-    });
+    return std::ranges::any_of(_nearby, [&](const NativeShape* obstacle) { return obstacle->contains(point); });
 }
 
 std::optional<cpVect> Obstacles::wayOut(const NativeBody& body, cpVect centre) {

@@ -9,8 +9,8 @@ namespace pm::physics {
 
 /// The solid static shapes of a space, and the sweep that keeps moving bodies out of them.
 ///
-/// Chipmunk looks for contacts only where a step has left a body. A fast one would pass through the ground, or sink
-/// so deep that it is thrown back by a seam between two of the ground's pieces. Here its move ends at the surface.
+/// Chipmunk looks for contacts only where a step has left a body. A fast one would sink deep into the ground, or
+/// pass through it. Here its move ends at the surface.
 class Obstacles {
 public:
     void add(const NativeBody& body);
