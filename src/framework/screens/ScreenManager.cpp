@@ -85,16 +85,19 @@ void ScreenManager::forShownScreens(void (AbstractScreen::*hook)()) {
     }
 }
 
-void ScreenManager::transitionTo(Operation operation, const ScreenPtr& screen, TransitionPtr transition, bool overlap) {
+void ScreenManager::transitionTo(Operation operation, ScreenPtr screen, TransitionPtr transition, bool overlap) {
     _currentOperation = operation;
     screen->screenManager = this;
     onSwapStart.dispatch();
     if (transition) {
         _currentTransition = std::move(transition);
         _currentTransition->screenManager = this;
-        _currentTransition->play(_currentScreen, screen);
+
+        // A copy, since the transition may swap before its `play` returns.
+        const ScreenPtr outgoing = _currentScreen;
+        _currentTransition->play(outgoing, screen);
     } else {
-        swapTo(screen, false, overlap, true, [this] { finishTransition(); });
+        swapTo(std::move(screen), false, overlap, true, [this] { finishTransition(); });
     }
 }
 

@@ -64,15 +64,15 @@ private:
     /// Transitions alone may call `swapTo`, `finishTransition` and the steps of a swap.
     friend class AbstractTransition;
 
-    void swapTo(ScreenPtr screen, bool inTransition, bool overlap, bool inFront,
-                std::function<void()> continueTransition);
+    void swapTo(ScreenPtr screen, bool inTransition = false, bool overlap = false, bool inFront = true,
+                std::function<void()> continueTransition = nullptr);
     void finishTransition();
 
     static void startExit(AbstractScreen& screen, AbstractScreen* newScreen);
     static void finishExit(AbstractScreen& screen, AbstractScreen* newScreen, bool unload);
     static void finishEntry(AbstractScreen& screen, AbstractScreen* oldScreen);
 
-    void transitionTo(Operation operation, const ScreenPtr& screen, TransitionPtr transition, bool overlap);
+    void transitionTo(Operation operation, ScreenPtr screen, TransitionPtr transition, bool overlap);
     void onScreenLoad();
     void dismissCurrentScreen();
     void forShownScreens(void (AbstractScreen::*hook)());

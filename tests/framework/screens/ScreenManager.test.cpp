@@ -172,5 +172,26 @@ TEST_F(ScreenManagerTest, PoppingTheOnlyScreenLeavesNone) {
     EXPECT_FALSE(a->isRunning);
 }
 
+TEST_F(ScreenManagerTest, TransitionThatSwapsAtOnceStillKnowsItsOutgoingScreen) {
+    struct Cut : AbstractTransition {
+        void play(const ScreenPtr& fromScreen, const ScreenPtr& toScreen) override {
+            AbstractTransition::play(fromScreen, toScreen);
+            swap();
+            fromScreen->transitionUpdate();
+        }
+    };
+    show(a);
+    manager.pushScreen(b, std::make_unique<Cut>());
+    EXPECT_EQ(happened(), "start a.exitStart(b) a.remove a.exitFinish(b) a.unload b.add b.load a.animate ");
+}
+
+TEST_F(ScreenManagerTest, SwapStartHandlerMayChangeTheStack) {
+    show(a);
+    show(b);
+    const Connection replacer = manager.onSwapStart.add([this] { manager.replaceScreen(b, nullptr, false); });
+    manager.popScreen();
+    EXPECT_EQ(manager.currentScreen(), a);
+}
+
 } // namespace
 } // namespace pm
