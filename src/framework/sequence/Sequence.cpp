@@ -5,17 +5,17 @@
 namespace pm {
 
 void Sequence::addStep(std::unique_ptr<Step> step) {
-    _steps.push_back(std::move(step));
+    steps.push_back(std::move(step));
 }
 
 void Sequence::nextStep() {
-    if (_currentStepID >= _steps.size()) {
+    if (currentStepID >= steps.size()) {
         return;
     }
     // The cursor moves first, so that a step which ends at once runs its successor and not itself.
-    Step& step = *_steps[_currentStepID++];
+    Step& step = *steps[currentStepID++];
     if (!step.applyStep()) {
-        --_currentStepID;
+        --currentStepID;
     }
 }
 

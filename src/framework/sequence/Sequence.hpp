@@ -15,13 +15,10 @@ public:
     /// Runs the next step. One that declines is tried again on the next call.
     void nextStep();
 
-    void reset() { _currentStepID = 0; }
+    void reset() { currentStepID = 0; }
 
-    [[nodiscard]] std::size_t currentStepID() const { return _currentStepID; }
-
-private:
-    std::vector<std::unique_ptr<Step>> _steps;
-    std::size_t _currentStepID = 0;
+    std::vector<std::unique_ptr<Step>> steps;
+    std::size_t currentStepID = 0; ///< The index of the step that runs next.
 };
 
 } // namespace pm

@@ -42,12 +42,12 @@ TEST(Sequence, DeclinedStepIsRetried) {
                                                        ConditionalStep::Properties{{"ready"}}));
     sequence.nextStep();
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(sequence.currentStepID(), 0U);
+    EXPECT_EQ(sequence.currentStepID, 0U);
 
     flags.set.insert("ready");
     sequence.nextStep();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(sequence.currentStepID(), 1U);
+    EXPECT_EQ(sequence.currentStepID, 1U);
 }
 
 TEST(Sequence, ConditionCombinesFlagsByItsMode) {
