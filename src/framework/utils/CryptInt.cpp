@@ -12,18 +12,8 @@ constexpr std::string_view ALIAS = "com.kelvane.utils.CryptInt";
 constexpr const char* VALUE_MEMBER = "value";
 constexpr double KEY_RANGE = 10000;
 
-enum class Shift { UP = 1, DOWN = -1 };
-
 std::string drawKey() {
     return numberText(Random::next() * KEY_RANGE);
-}
-
-/// Both texts hold only digits, "-" and ".", so that a sum always fits a character.
-std::string shifted(std::string text, std::string_view key, Shift shift) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<char>(text[i] + static_cast<int>(shift) * key[i % key.size()]);
-    }
-    return text;
 }
 
 } // namespace
@@ -58,13 +48,22 @@ CryptInt CryptInt::fromAmf(const amf::Value& value) {
     return CryptInt(value.asInstanceOf<CryptInt>()[VALUE_MEMBER].asInt());
 }
 
+std::string CryptInt::shifted(std::string text, Shift shift) const {
+    // A number and a key hold only digits, "-" and ".", so a sum always fits a character.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>(text[i] + static_cast<int>(shift) * _key[i % _keyLength]);
+    }
+    return text;
+}
+
 void CryptInt::scramble(std::int32_t value) const {
     _key = drawKey();
-    _value = shifted(std::to_string(value), _key, Shift::UP);
+    _keyLength = _key.size();
+    _value = shifted(std::to_string(value), Shift::UP);
 }
 
 std::int32_t CryptInt::unscramble() const {
-    return std::stoi(shifted(_value, _key, Shift::DOWN));
+    return std::stoi(shifted(_value, Shift::DOWN));
 }
 
 } // namespace pm

@@ -30,11 +30,15 @@ public:
     [[nodiscard]] static CryptInt fromAmf(const amf::Value& value);
 
 protected:
-    // Reading changes both, but not the number that they stand for.
+    // Reading changes these, but not the number that they stand for.
     mutable std::string _key;
+    mutable std::size_t _keyLength = 0;
     mutable std::string _value;
 
 private:
+    enum class Shift { UP = 1, DOWN = -1 };
+
+    [[nodiscard]] std::string shifted(std::string text, Shift shift) const;
     void scramble(std::int32_t value) const;
     [[nodiscard]] std::int32_t unscramble() const;
 };
