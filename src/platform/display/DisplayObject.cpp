@@ -1,17 +1,16 @@
 #include "platform/display/DisplayObject.hpp"
 
+#include "platform/core/Angles.hpp"
 #include "platform/display/Container.hpp"
 #include "platform/display/cairo/Canvas.hpp"
 
 #include <atomic>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace pm::display {
 namespace {
 
-constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180;
 
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
