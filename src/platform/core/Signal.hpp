@@ -13,7 +13,7 @@ namespace pm {
 /// Calls its handlers synchronously: higher priorities first, otherwise in the order they were added.
 ///
 /// A handler may add and remove handlers, dispatch again or destroy the signal. One that is added during a
-/// dispatch is first called by the next; one that is removed is not called any more. Dispatching allocates nothing.
+/// dispatch is first called by the next; one that is removed is not called any more. Only adding and removing allocate.
 template <typename... Args>
 class Signal {
 public:

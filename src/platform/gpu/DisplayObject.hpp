@@ -54,8 +54,7 @@ public:
     /// Lets go of what the object draws with; a texture that others hold stays whole.
     virtual void dispose() = 0;
 
-    /// Draws the object, if it is visible, given the way from its parent's space to the window and its parent's
-    /// opacity.
+    /// Draws the object, if it is visible.
     void render(Renderer& renderer, const Matrix& parentToWindow, double parentOpacity) const;
 
     /// The topmost object that takes a touch at a point of the parent's space: this one, one inside it, or null.

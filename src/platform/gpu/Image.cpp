@@ -38,10 +38,6 @@ void Image::setSize(double width, double height) {
     scaleY = ratio(height, _size.y);
 }
 
-Point Image::texCoords(int corner) const {
-    return _texCoords.at(corner);
-}
-
 void Image::setTexCoords(int corner, Point coordinates) {
     _texCoords.at(corner) = coordinates;
     updateQuad();

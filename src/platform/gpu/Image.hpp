@@ -21,7 +21,6 @@ public:
     void setSize(double width, double height);
 
     /// Corners 0 to 3 are top left, top right, bottom left and bottom right: by default (0, 0), (1, 0), (0, 1), (1, 1).
-    [[nodiscard]] Point texCoords(int corner) const;
     void setTexCoords(int corner, Point coordinates);
 
     [[nodiscard]] Rectangle bounds() const override;

@@ -39,7 +39,6 @@ public:
     [[nodiscard]] const SpritePtr& root() const { return _root; }
 
     /// The part of the window that is drawn to, in pixels.
-    [[nodiscard]] Rectangle viewPort() const { return _viewPort; }
     void setViewPort(const Rectangle& viewPort) { _viewPort = viewPort; }
 
     /// The extent of the layer's global coordinates, which is fitted to the view port.

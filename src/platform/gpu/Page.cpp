@@ -19,11 +19,11 @@ Bitmap withPremultipliedAlpha(Bitmap bitmap) {
 Argb average(const std::array<Argb, 4>& pixels) {
     Argb result = 0;
     for (const int shift : {0, 8, 16, 24}) {
-        Argb sum = 2;
+        std::size_t sum = pixels.size() / 2; // Rounds to the nearest.
         for (const Argb pixel : pixels) {
             sum += (pixel >> shift) & 0xFF;
         }
-        result |= (sum / 4) << shift;
+        result |= static_cast<Argb>(sum / pixels.size()) << shift;
     }
     return result;
 }

@@ -8,8 +8,8 @@
 namespace pm::gpu {
 
 /// The named regions of one page, from an XML description: a `TextureAtlas` element of `SubTexture` elements with
-/// `name`, `x`, `y`, `width`, `height` and, where needed, `rotated` and `frameX`, `frameY`, `frameWidth`,
-/// `frameHeight`.
+/// `name`, `x`, `y`, `width`, `height` and, where needed, `rotated` and, for a trimmed picture, `frameX`,
+/// `frameY`, `frameWidth` and `frameHeight`.
 class TextureAtlas {
 public:
     /// The description's numbers are divided by `scale` to give units. Throws `FormatError` when it is damaged.

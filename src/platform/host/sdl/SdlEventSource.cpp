@@ -82,9 +82,8 @@ std::optional<Report> SdlEventSource::translate(const SDL_Event& event) const {
     }
 }
 
-// SDL repeats a finger as the mouse, and on phones the mouse as a finger. Only the originals are reported.
-
 std::optional<Report> SdlEventSource::mouse(Uint32 device, TouchPhase phase, int x, int y) const {
+    // SDL repeats a finger as the mouse.
     if (device == SDL_TOUCH_MOUSEID) {
         return std::nullopt;
     }
@@ -96,6 +95,7 @@ std::optional<Report> SdlEventSource::button(const SDL_MouseButtonEvent& event, 
 }
 
 std::optional<Report> SdlEventSource::finger(const SDL_TouchFingerEvent& event, TouchPhase phase) const {
+    // On phones SDL repeats the mouse as a finger; a touchpad already moves the mouse.
     const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(event.touchId);
     const bool isTouchpad = type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
     if (event.touchId == SDL_MOUSE_TOUCHID || isTouchpad) {

@@ -10,6 +10,7 @@ namespace {
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
 constexpr double USUAL_DPI = 96;
+constexpr int BITS_PER_PIXEL = 32;
 
 /// The video drivers that show something. Left to itself, SDL would settle for one that does not.
 std::string visibleDrivers() {
@@ -99,7 +100,7 @@ void SdlWindow::setCursor(std::string_view name) {
 void SdlWindow::registerCursor(std::string name, const Bitmap& picture, Point hotspot) {
     Bitmap copy = picture;
     const Handle<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels().data(), copy.width(), copy.height(), 8 * sizeof(Argb),
+        SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels().data(), copy.width(), copy.height(), BITS_PER_PIXEL,
                                            static_cast<int>(copy.row(0).size_bytes()), SDL_PIXELFORMAT_ARGB8888));
     _cursors[std::move(name)].reset(
         SDL_CreateColorCursor(surface.get(), static_cast<int>(hotspot.x), static_cast<int>(hotspot.y)));
