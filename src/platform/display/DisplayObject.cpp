@@ -11,7 +11,6 @@
 namespace pm::display {
 namespace {
 
-
 std::uint64_t nextRevision() {
     static std::atomic<std::uint64_t> last = 0;
     return ++last;

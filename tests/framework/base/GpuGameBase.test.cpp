@@ -157,6 +157,29 @@ TEST_F(GpuGameBaseTest, ScreensSwapThroughATransitionAndReleaseTheirAtlases) {
     EXPECT_EQ(gpu::Texture::liveCount(), 0U);
 }
 
+TEST_F(GpuGameBaseTest, AScreenMayLeaveItsAtlasesBehind) {
+    struct Keeper : GpuScreen {
+        void load() override {
+            addAtlasToAdd("red", "red", {}, 1, /*destroyOnUnload=*/false);
+            addAtlasToAdd("blue", "blue", {}, 1, /*destroyOnUnload=*/false);
+            addAtlasToLoad("red", /*unloadOnUnload=*/false);
+            addAtlasToLoad("blue");
+            GpuScreen::load();
+        }
+    };
+    ScreenManager& screens = *start()._screenManager;
+    const auto keeper = std::make_shared<Keeper>();
+    keeper->shouldLoad = true;
+    screens.pushScreen(keeper);
+    host.advance(200);
+    ASSERT_TRUE(TextureManager::hasLoadedAtlas("blue"));
+
+    screens.popScreen();
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("red"));
+    EXPECT_TRUE(TextureManager::hasAddedAtlas("blue"));
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("blue"));
+}
+
 TEST_F(GpuGameBaseTest, BothLayersShowDesignCoordinatesBetweenTheBarsAtEveryWindowSize) {
     ScreenManager& screens = *start()._screenManager;
     screens.pushScreen(std::make_shared<TileScreen>("red", Rectangle{0, 0, 5000, 5000}));

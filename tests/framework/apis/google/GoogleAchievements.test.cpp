@@ -97,5 +97,14 @@ TEST_F(GoogleAchievementsTest, OnlyTheFirstResultIsSeenAndTheOthersAreSentAgainL
     EXPECT_THAT(services->requests, ElementsAre("unlock id2")) << "a failure lifts the guard";
 }
 
+TEST_F(GoogleAchievementsTest, ViewIsAnnouncedAsOpenedAndOnceAsClosed) {
+    const Connection opened = achievements.onOpenAchievements.add([&] { services->requests.emplace_back("opened"); });
+    const Connection closed = achievements.onCloseAchievements.add([&] { services->requests.emplace_back("closed"); });
+    achievements.showAchievements();
+    services->achievementsViewDismissed.dispatch();
+    services->achievementsViewDismissed.dispatch();
+    EXPECT_THAT(services->requests, ElementsAre("show achievements", "opened", "closed"));
+}
+
 } // namespace
 } // namespace pm

@@ -29,5 +29,18 @@ TEST(GoogleHighscores, EachSubmissionIsSentAtOnceAndAnsweredOnce) {
                 ElementsAre("[GoogleHighscores.onSubmitScoreSucceeded]", "[GoogleHighscores.onSubmitScoreFailed]"));
 }
 
+TEST(GoogleHighscores, ViewIsAnnouncedAsOpenedAndOnceAsClosed) {
+    const auto services = test::ScriptedGameServices::install();
+    extensions::GameServices::create();
+    GoogleHighscores highscores;
+    const Connection opened = highscores.onOpenLeaderboard.add([&] { services->requests.emplace_back("opened"); });
+    const Connection closed = highscores.onCloseLeaderboard.add([&] { services->requests.emplace_back("closed"); });
+
+    highscores.showHighscores("main");
+    services->leaderboardViewDismissed.dispatch();
+    services->leaderboardViewDismissed.dispatch();
+    EXPECT_THAT(services->requests, ElementsAre("show main", "opened", "closed"));
+}
+
 } // namespace
 } // namespace pm
