@@ -16,6 +16,7 @@ struct TextFormat {
     Argb colour = 0xFF000000;
     FontWeight weight = FontWeight::REGULAR;
     TextAlign align = TextAlign::LEFT;
+    double leading = 0; ///< Added below each line.
 };
 
 /// Lines of UTF-8 text in one format, with the top-left corner at the origin.

@@ -103,7 +103,8 @@ const TextField::Layout& TextField::layout() const {
     }
     const Font font(_format);
     const auto lines = splitIntoLines(_text, font, _box ? _box->width : std::numeric_limits<double>::infinity());
-    Rectangle block{0, 0, 0, static_cast<double>(lines.size()) * font.lineHeight()};
+    const double lineHeight = font.lineHeight() + _format.leading;
+    Rectangle block{0, 0, 0, static_cast<double>(lines.size()) * lineHeight};
     for (const std::string_view line : lines) {
         block.width = std::max(block.width, font.advance(line));
     }
@@ -115,7 +116,7 @@ const TextField::Layout& TextField::layout() const {
         const Point origin{indent(_format.align, box.width - font.advance(line)), top + font.ascent()};
         result.lines.push_back({std::string(line), origin});
         result.extent = result.extent.united(font.inkBounds(line, origin));
-        top += font.lineHeight();
+        top += lineHeight;
     }
     return _layout.emplace(std::move(result));
 }
