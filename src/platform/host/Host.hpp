@@ -21,6 +21,7 @@ public:
 
     [[nodiscard]] Stage& stage() const { return *_stage; }
     [[nodiscard]] Window& window() const { return _window; }
+    [[nodiscard]] InputRouter& input() { return _input; }
 
     /// Puts the application on the stage and starts it. The next frame reports a resize.
     void start(const std::shared_ptr<Application>& application);

@@ -30,6 +30,9 @@ bool InputRouter::mustWait(const Report& report) const {
 }
 
 void InputRouter::deliver(const ContactReport& report) {
+    if (divert(report)) {
+        return;
+    }
     const auto contact = std::ranges::find(_contacts, report.id, &ContactReport::id);
     if (contact == _contacts.end()) {
         if (report.phase == TouchPhase::BEGAN) {
@@ -47,11 +50,16 @@ void InputRouter::deliver(const ContactReport& report) {
 }
 
 void InputRouter::deliver(const KeyReport& report) {
+    if (divert(report)) {
+        return;
+    }
     KeyEvent event{{}, report.keyCode};
+    std::erase(_heldKeys, report.keyCode);
     if (!report.isDown) {
         _stage.keyUp.dispatch(event);
         return;
     }
+    _heldKeys.push_back(report.keyCode);
     _pressedKeys.push_back(report.keyCode);
     _stage.keyDown.dispatch(event);
     if (report.keyCode == Keys::ESCAPE && !event.isDefaultPrevented) {
@@ -60,9 +68,41 @@ void InputRouter::deliver(const KeyReport& report) {
 }
 
 void InputRouter::endContacts() {
+    _grabbedContacts.clear();
     while (!_contacts.empty()) {
         deliver({_contacts.back().id, TouchPhase::ENDED, _contacts.back().position});
     }
+}
+
+bool InputRouter::divert(const ContactReport& report) {
+    if (report.phase == TouchPhase::BEGAN && _isGrabbed) {
+        _grabbedContacts.push_back(report.id);
+    }
+    if (!holds(_grabbedContacts, report.id)) {
+        return _isGrabbed && report.phase == TouchPhase::MOVED;
+    }
+    if (report.phase == TouchPhase::ENDED) {
+        std::erase(_grabbedContacts, report.id);
+    }
+    grabbedContact.dispatch(report);
+    return true;
+}
+
+bool InputRouter::divert(const KeyReport& report) {
+    if (!report.isDown) {
+        return std::erase(_grabbedKeys, report.keyCode) > 0;
+    }
+    if (holds(_grabbedKeys, report.keyCode)) {
+        return true;
+    }
+    if (!_isGrabbed) {
+        return false;
+    }
+    if (!holds(_heldKeys, report.keyCode)) {
+        _grabbedKeys.push_back(report.keyCode);
+        grabbedKeyDown.dispatch(report.keyCode);
+    }
+    return true;
 }
 
 void InputRouter::press(const ContactReport& report) {
