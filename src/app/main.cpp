@@ -1,6 +1,7 @@
+#include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
 #include "platform/host/Launch.hpp"
 
 int main() {
-    return pm::launch<pm::PMGameAndPlay>();
+    return pm::launch<pm::PMGameAndPlay, pm::DeviceProviders>();
 }

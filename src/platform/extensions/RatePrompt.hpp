@@ -7,8 +7,8 @@
 
 namespace pm::extensions {
 
-/// What a rate prompt says, and when it comes: with the first launch notice or event at which all four numbers allow it.
-/// It does not come again once the player has chosen to rate, or never to. A day is 24 hours.
+/// What a rate prompt says, and when it comes: with the first launch notice or event at which all four numbers allow
+/// it. It does not come again once the player has chosen to rate, or never to. A day is 24 hours.
 struct RatePromptSettings {
     std::string storeID;
     std::string title;

@@ -25,7 +25,8 @@ public:
     void endContacts();
 
     /// While the input is grabbed, the stage hears only the release of the fingers and keys that it saw go down.
-    /// One that goes down during a grab is reported below instead, and never reaches the stage, however long it is held.
+    /// One that goes down during a grab is reported below instead, and never reaches the stage, however long it is
+    /// held.
     void setGrabbed(bool isGrabbed) { _isGrabbed = isGrabbed; }
     Signal<const ContactReport&> grabbedContact;
     Signal<std::uint32_t /*keyCode*/> grabbedKeyDown; ///< Without repeats.

@@ -10,9 +10,12 @@ namespace pm {
 /// error, which is then printed as one diagnostic line.
 int launch(const std::function<std::shared_ptr<Application>()>& makeApplication);
 
-template <typename App>
+/// Runs an `App` beside the `Providers` of its extensions. They come before the application and go after it, and both
+/// happen while the host lives.
+template <typename App, typename Providers>
 int launch() {
-    return launch([] { return std::make_shared<App>(); });
+    struct Provided final : Providers, App {};
+    return launch([] { return std::make_shared<Provided>(); });
 }
 
 } // namespace pm

@@ -2,8 +2,9 @@
 
 #include "platform/core/Handle.hpp"
 
-#include <atomic>
 #include <curl/curl.h>
+
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <mutex>

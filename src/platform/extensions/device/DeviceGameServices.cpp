@@ -31,7 +31,8 @@ void DeviceGameServices::loadAchievements() {
     _answers.after(0, [this] {
         std::vector<Achievement> achievements(_awards.size());
         std::ranges::transform(_awards, achievements.begin(), [](const Award& award) {
-            return Achievement{award.id, award.isUnlocked ? Achievement::State::UNLOCKED : Achievement::State::REVEALED};
+            return Achievement{award.id,
+                               award.isUnlocked ? Achievement::State::UNLOCKED : Achievement::State::REVEALED};
         });
         loadSucceeded.dispatch(achievements);
     });

@@ -66,8 +66,9 @@ void DeviceRatePrompt::count(int& counter) {
 }
 
 bool DeviceRatePrompt::isDue() const {
-    return !_history.isSettled && _history.launches >= _settings.minLaunches && _history.events >= _settings.minEvents &&
-           havePassed(_settings.minDays, _history.firstLaunch) && havePassed(_settings.coolOffDays, _history.postponed);
+    return !_history.isSettled && _history.launches >= _settings.minLaunches &&
+           _history.events >= _settings.minEvents && havePassed(_settings.minDays, _history.firstLaunch) &&
+           havePassed(_settings.coolOffDays, _history.postponed);
 }
 
 void DeviceRatePrompt::showIfDue() {

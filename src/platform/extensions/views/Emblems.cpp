@@ -55,7 +55,8 @@ void ridge(const Sketch& sketch, double width, double height, double phase, Argb
 void rosette(const Sketch& sketch, Argb face, Argb frill, Argb ribbons) {
     constexpr int PLEATS = 16;
     for (const double side : {-1.0, 1.0}) {
-        sketch.polygon({{side * 27, 24}, {side * 38, 61}, {side * 24, 56}, {side * 15, 67}, {side * 3, 32}}, ribbons, 1.5);
+        sketch.polygon({{side * 27, 24}, {side * 38, 61}, {side * 24, 56}, {side * 15, 67}, {side * 3, 32}}, ribbons,
+                       1.5);
     }
     for (int pleat = 0; pleat < PLEATS; ++pleat) {
         sketch.disc(onCircle(static_cast<double>(pleat) / PLEATS, 41), 9, frill);
@@ -86,8 +87,13 @@ void ball(const Sketch& sketch) {
     };
     sketch.polygon(sampled(outline), LEATHER);
     for (const double side : {-1.0, 1.0}) {
-        sketch.polygon({{-10.3, side * 11.6}, {0, side * 12.4}, {10.3, side * 11.6}, {8.9, side * 14}, {0, side * 14.8},
-                        {-8.9, side * 14}}, PAPER);
+        sketch.polygon({{-10.3, side * 11.6},
+                        {0, side * 12.4},
+                        {10.3, side * 11.6},
+                        {8.9, side * 14},
+                        {0, side * 14.8},
+                        {-8.9, side * 14}},
+                       PAPER);
     }
     sketch.line({{0, -7.4}, {0, 7.4}}, 1.7, PAPER);
     for (const double y : {-4.8, 0.0, 4.8}) {

@@ -80,8 +80,10 @@ display::Graphics& Sketch::addShape(Argb fill) const {
 }
 
 display::TextField& Sketch::addField(std::string text, const Lettering& lettering) const {
-    const auto field = std::make_shared<display::TextField>(
-        display::TextFormat{FONT, lettering.size, lettering.colour, lettering.weight, lettering.align, LEADING * lettering.size}, std::move(text));
+    const auto field = std::make_shared<display::TextField>(display::TextFormat{FONT, lettering.size, lettering.colour,
+                                                                                lettering.weight, lettering.align,
+                                                                                LEADING * lettering.size},
+                                                            std::move(text));
     _picture->addChild(field);
     return *field;
 }

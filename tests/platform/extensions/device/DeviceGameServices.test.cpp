@@ -109,7 +109,8 @@ TEST_F(DeviceGameServicesTest, WhatCannotBeWrittenFailsAndCanBeSentAgain) {
 
 TEST_F(DeviceGameServicesTest, GarbledEntriesAreLeftOut) {
     DeviceStore store("gameServices");
-    store.set("board/main", amf::Array{{"junk", amf::Object{.members = {{"score", 321}, {"time", 45 * 24 * 60 + 600}}}}});
+    store.set("board/main",
+              amf::Array{{"junk", amf::Object{.members = {{"score", 321}, {"time", 45 * 24 * 60 + 600}}}}});
     store.set("board/other", 7);
     store.flush();
     restart();
