@@ -44,6 +44,8 @@ struct LoginPath {
     bool loads = true;
     const char* answer;
     bool isPublished = false;
+
+    friend std::ostream& operator<<(std::ostream& out, const LoginPath& path) { return out << path.name; }
 };
 
 const LoginPath PATHS[] = {
@@ -102,8 +104,7 @@ TEST_P(GameBaseLogin, AnswersOnceAndPublishesOnlyAFullSuccess) {
     EXPECT_EQ(API::achievements && API::achievements->getByName("first"), GetParam().isPublished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, GameBaseLogin, testing::ValuesIn(PATHS),
-                         [](const auto& path) { return path.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, GameBaseLogin, testing::ValuesIn(PATHS), testing::PrintToStringParamName());
 
 TEST_F(GameBaseLogin, LogoutPutsTheLocalServicesInPlaceOfASignedInPlayers) {
     API::logoutMethod();
