@@ -2,7 +2,6 @@
 
 #include "platform/sound/Output.hpp"
 #include "platform/storage/File.hpp"
-#include "support/DiagnosticLog.hpp"
 #include "support/ManualClock.hpp"
 #include "support/TempFolder.hpp"
 
@@ -16,7 +15,7 @@ namespace pm::sound {
 namespace {
 
 using testing::ElementsAre;
-using testing::StartsWith;
+using testing::MatchesRegex;
 
 constexpr std::size_t FRAMES_IN_10_MS = 441;
 
@@ -193,11 +192,14 @@ TEST_F(SoundOnDisk, PlaysAreDeclinedWhileEveryVoiceIsBusyAndHandlesOutliveTheOut
 }
 
 TEST(Sound, WithoutADeviceNothingPlaysAndOneLineSaysSo) {
-    const test::DiagnosticLog log;
-    setenv("SDL_AUDIODRIVER", "none such", 1);
-    EXPECT_FALSE(Output::openDevice());
-    EXPECT_FALSE(Sound::fromRawSamples(rawBytes(ramp()))->play());
-    EXPECT_THAT(log.lines, ElementsAre(StartsWith("Running without sound: ")));
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1); // A system whose ALSA knows of no card.
+    for (const char* driver : {"none such", "alsa"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Output::openDevice()) << driver;
+        EXPECT_FALSE(Sound::fromRawSamples(rawBytes(ramp()))->play()) << driver;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), MatchesRegex("Running without sound: [^\n]+\n")) << driver;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/sound/Output.hpp"
+#include "platform/sound/sdl/QuietAlsa.hpp"
 #include "platform/sound/sdl/Voice.hpp"
 
 #include <SDL.h>
@@ -86,6 +87,7 @@ private:
 } // namespace
 
 std::unique_ptr<Output> Output::openDevice() {
+    const QuietAlsa quiet;
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver &&
         Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_FRAMES, nullptr, NO_FORMAT_CHANGES) == 0) {
