@@ -1,11 +1,9 @@
 #include "platform/sound/Sound.hpp"
 
 #include "platform/sound/Output.hpp"
-#include "platform/storage/File.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 #include <utility>
 
 namespace pm::sound {
@@ -13,15 +11,6 @@ namespace {
 
 std::int16_t littleEndianSample(ByteSpan bytes) {
     return static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
-}
-
-/// A file that cannot be read is one more sound that does not play.
-Bytes readOrNothing(const std::filesystem::path& path) {
-    try {
-        return file::read(path);
-    } catch (const std::system_error&) {
-        return {};
-    }
 }
 
 /// An offset that is negative or not a number means the start.
@@ -45,10 +34,6 @@ SoundPtr Sound::fromRawSamples(ByteSpan bytes) {
     return std::make_shared<Sound>(std::move(samples));
 }
 
-SoundPtr Sound::fromFile(std::filesystem::path path) {
-    return std::make_shared<Sound>(std::move(path));
-}
-
 Sound::Sound(Source source) : _source(std::move(source)) {}
 
 PlaybackPtr Sound::play(double startMs, int loops, Transform transform) {
@@ -67,13 +52,7 @@ PlaybackPtr Sound::play(double startMs, int loops, Transform transform) {
 
 void Sound::preload() {
     Output* const output = Output::current();
-    if (!output) {
-        return;
-    }
-    if (const auto* path = std::get_if<std::filesystem::path>(&_source)) {
-        _source = readOrNothing(*path);
-    }
-    if (const auto* bytes = std::get_if<Bytes>(&_source)) {
+    if (const auto* bytes = std::get_if<Bytes>(&_source); bytes && output) {
         _source = output->decode(*bytes);
     }
 }

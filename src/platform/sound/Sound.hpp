@@ -4,7 +4,6 @@
 #include "platform/sound/Playback.hpp"
 #include "platform/sound/Samples.hpp"
 
-#include <filesystem>
 #include <memory>
 #include <variant>
 
@@ -23,10 +22,7 @@ public:
     /// From `Frame`s without a header, little-endian, at `SAMPLE_RATE`. An incomplete last frame is left out.
     [[nodiscard]] static SoundPtr fromRawSamples(ByteSpan bytes);
 
-    /// From an MP3, Ogg Vorbis or WAV file.
-    [[nodiscard]] static SoundPtr fromFile(std::filesystem::path path);
-
-    using Source = std::variant<Samples, Bytes, std::filesystem::path>;
+    using Source = std::variant<Samples, Bytes>;
     explicit Sound(Source source);
 
     /// Plays from `startMs` to the end, and then `loops` times more from the same offset.

@@ -96,14 +96,12 @@ protected:
     SoundPtr sound = Sound::fromRawSamples(rawBytes(ramp()));
 };
 
-TEST_F(SoundOnDisk, RawSamplesBytesAndFilesComeOutAsTheyWentIn) {
+TEST_F(SoundOnDisk, RawSamplesAndAFilesBytesComeOutAsTheyWentIn) {
     Bytes ragged = rawBytes(ramp());
     ragged.insert(ragged.end(), {1, 2, 3});
-    folder.write("ramp.wav", wavFile(ramp()));
 
     Samples expected;
-    for (const SoundPtr& source : {Sound::fromRawSamples(ragged), Sound::fromCompressed(wavFile(ramp())),
-                                   Sound::fromFile(folder.path() / "ramp.wav")}) {
+    for (const SoundPtr& source : {Sound::fromRawSamples(ragged), Sound::fromCompressed(wavFile(ramp()))}) {
         runToEnd(source->play());
         std::ranges::copy(ramp(), std::back_inserter(expected));
     }
@@ -169,7 +167,6 @@ TEST_F(SoundOnDisk, WhatIsNoSoundDoesNotPlayAndAnOffsetPastTheEndEndsAtOnce) {
     EXPECT_FALSE(Sound::fromCompressed(asBytes("This is a text, and not a sound of any kind."))->play());
     EXPECT_FALSE(Sound::fromCompressed(ByteSpan(wavFile(ramp())).first(30))->play());
     EXPECT_FALSE(Sound::fromRawSamples(asBytes("odd"))->play());
-    EXPECT_FALSE(Sound::fromFile(folder.path() / "missing.mp3")->play());
 
     runToEnd(sound->play(1e30, 5));
     EXPECT_TRUE(heard().empty());
