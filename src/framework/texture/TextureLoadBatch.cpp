@@ -6,28 +6,39 @@ namespace pm {
 
 TextureLoadBatch::TextureLoadBatch(std::vector<std::string> names, TextureManager::Callback onLoadCallback,
                                    bool forcedAsync)
-    : _names(std::move(names)),
-      _onLoadCallback(std::move(onLoadCallback)),
-      _forcedAsync(forcedAsync),
-      _leftToLoad(_names.size()) {}
+    : names(std::move(names)),
+      forcedAsync(forcedAsync),
+      leftToLoad(this->names.size()),
+      onLoadCallback(std::move(onLoadCallback)) {}
 
 void TextureLoadBatch::loadNextTexture() {
-    TextureData* atlas = _leftToLoad > 0 ? TextureManager::find(_names[_names.size() - _leftToLoad--]) : nullptr;
+    if (names.empty()) {
+        finish();
+        return;
+    }
+    _lastName = std::move(names.front());
+    names.erase(names.begin());
+
+    TextureData* atlas = TextureManager::find(_lastName);
     if (!atlas || atlas->hasLoaded()) {
         onLoadTexture();
         return;
     }
     // The signal also comes where a callback would not. The empty one only marks the load as awaited.
     _loadEnded = atlas->loadEnded.addOnce([this] { onLoadTexture(); });
-    atlas->load([] {}, _forcedAsync);
+    atlas->load([] {}, forcedAsync);
 }
 
 void TextureLoadBatch::onLoadTexture() {
-    if (_leftToLoad > 0) {
+    if (--leftToLoad > 0) {
         _pause.start(TextureManager::BATCH_PAUSE_MS, [this] { loadNextTexture(); });
-        return;
+    } else {
+        finish();
     }
-    const TextureManager::Callback callback = std::move(_onLoadCallback);
+}
+
+void TextureLoadBatch::finish() {
+    const TextureManager::Callback callback = std::move(onLoadCallback);
     TextureManager::removeLoadBatch(*this);
     if (callback) {
         callback();

@@ -11,16 +11,19 @@ class TextureLoadBatch {
 public:
     TextureLoadBatch(std::vector<std::string> names, TextureManager::Callback onLoadCallback, bool forcedAsync);
 
+    std::vector<std::string> names; ///< Of the atlases that have not been started yet.
+    bool forcedAsync;
+    std::size_t leftToLoad; ///< The atlases that have not answered yet.
+    TextureManager::Callback onLoadCallback;
+
     /// After the last answer the registry destroys the batch.
     void loadNextTexture();
 
 private:
     void onLoadTexture();
+    void finish();
 
-    std::vector<std::string> _names;
-    TextureManager::Callback _onLoadCallback;
-    bool _forcedAsync;
-    std::size_t _leftToLoad;
+    std::string _lastName;
     Connection _loadEnded;
     Timer _pause;
 };

@@ -6,10 +6,10 @@
 namespace pm {
 
 TextureLoader::TextureLoader(gpu::TextureAtlas& page, double scale, Callback callback)
-    : _page(page), _scale(scale), _callback(std::move(callback)) {}
+    : atlas(page), scale(scale), callback(std::move(callback)) {}
 
 void TextureLoader::loadPNG(const std::string& id, TextureData& owner) {
-    _scale *= owner.localScale;
+    scale *= owner.localScale;
     _later.start(0, [this, id, &owner] {
         answer(owner.readTexture(id, [this](const ByteArrayPtr& file) { return decodePNG(file); }));
     });
@@ -22,11 +22,11 @@ void TextureLoader::loadATF(const std::string& id, TextureData& owner) {
 gpu::TexturePtr TextureLoader::decodePNG(const ByteArrayPtr& file) const {
     const auto decode = [file] { return png::decode(file->bytes); };
     return gpu::Texture::fromBitmap(
-        decode(), {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * _scale, .restore = decode});
+        decode(), {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * scale, .restore = decode});
 }
 
 void TextureLoader::answer(gpu::TexturePtr texture) {
-    std::exchange(_callback, nullptr)(std::move(texture), _page);
+    std::exchange(callback, nullptr)(std::move(texture), atlas);
 }
 
 } // namespace pm

@@ -17,6 +17,10 @@ public:
 
     TextureLoader(gpu::TextureAtlas& page, double scale, Callback callback);
 
+    gpu::TextureAtlas& atlas; ///< The page.
+    double scale;             ///< That of the whole atlas; `loadPNG` multiplies it by the tier's.
+    Callback callback;        ///< Empty once it has been called.
+
     void loadPNG(const std::string& id, TextureData& owner);
     void loadATF(const std::string& id, TextureData& owner);
 
@@ -24,9 +28,6 @@ private:
     [[nodiscard]] gpu::TexturePtr decodePNG(const ByteArrayPtr& file) const;
     void answer(gpu::TexturePtr texture);
 
-    gpu::TextureAtlas& _page;
-    double _scale;
-    Callback _callback;
     Timer _later;
 };
 

@@ -82,10 +82,10 @@ void TextureManager::destroyAtlas(std::string_view name) {
 
 void TextureManager::addAtlasBatch(std::vector<std::string> names, std::vector<std::string> filenames,
                                    std::vector<AtlasPrefixes> prefixes, std::vector<double> scales,
-                                   Callback onAddCallback, int timeAllowedMs) {
+                                   Callback onAddCallback, int timeAllowed) {
     atlasAddBatches
         .emplace_back(std::move(names), std::move(filenames), std::move(prefixes), std::move(scales),
-                      std::move(onAddCallback), timeAllowedMs)
+                      std::move(onAddCallback), timeAllowed)
         .addNextTexture();
 }
 

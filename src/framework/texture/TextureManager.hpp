@@ -36,6 +36,8 @@ public:
     using enum TextureSize;
     using Callback = std::function<void()>;
 
+    static constexpr int DEFAULT_SLICE_MS = 10;
+
     /// Multiplied into the scale of every page.
     static inline double scale = 1;
     static inline bool useMipMaps = false;
@@ -72,10 +74,10 @@ public:
     /// Unloads the atlas and forgets its name.
     static void destroyAtlas(std::string_view name);
 
-    /// Adds one atlas for each name, in slices of `timeAllowedMs` with pauses between. The first runs in this call.
+    /// Adds one atlas for each name, in slices of `timeAllowed` ms with pauses between. The first runs in this call.
     static void addAtlasBatch(std::vector<std::string> names, std::vector<std::string> filenames,
                               std::vector<AtlasPrefixes> prefixes, std::vector<double> scales, Callback onAddCallback,
-                              int timeAllowedMs = 10);
+                              int timeAllowed = DEFAULT_SLICE_MS);
 
     /// Loads the atlases one after another with pauses between, and answers once whatever becomes of them.
     static void loadAtlasBatch(std::vector<std::string> names, Callback onLoadCallback, bool forcedAsync = false);
