@@ -1,6 +1,7 @@
 #include "framework/audio/AudioTrack.hpp"
 
 #include "framework/audio/Audio.hpp"
+#include "platform/core/Lookup.hpp"
 
 #include <utility>
 
@@ -280,7 +281,7 @@ sound::SoundPtr AudioTrack::entrySound(AudioID audioID) const {
 }
 
 double AudioTrack::entryVolume(AudioID audioID) const {
-    return _audioList && _audioList->volumes.contains(audioID) ? _audioList->volumes.at(audioID) : 1;
+    return _audioList ? valueOr(_audioList->volumes, audioID, 1) : 1;
 }
 
 double AudioTrack::outputVolume(double requested) const {

@@ -1,6 +1,7 @@
 #include "framework/control/GameInputControlManager.hpp"
 
 #include "framework/control/ControlManager.hpp"
+#include "platform/core/Lookup.hpp"
 #include "platform/host/ActionBinder.hpp"
 
 #include <algorithm>
@@ -29,12 +30,6 @@ std::vector<Connection> listeners;
 std::map<int, BindingPtr> controllerBindingSlots;
 std::map<const AbstractController*, BindingPtr> controllerBindingControllerLookup;
 std::map<std::int32_t, BindingPtr> controllerBindingDeviceLookup; ///< The claims, by device id.
-
-template <typename Key>
-BindingPtr findIn(const std::map<Key, BindingPtr>& bindings, std::type_identity_t<Key> key) {
-    const auto entry = bindings.find(key);
-    return entry != bindings.end() ? entry->second : nullptr;
-}
 
 void claimFreeDevice(const BindingPtr& binding) {
     for (const GameInputDevice& device : gameInput->devices()) {
@@ -65,7 +60,7 @@ void onDeviceAdded(const GameInputDevice& device) {
 }
 
 void onDeviceRemoved(const GameInputDevice& device) {
-    takeDeviceFrom(findIn(controllerBindingDeviceLookup, device.id));
+    takeDeviceFrom(valueOr(controllerBindingDeviceLookup, device.id, nullptr));
 }
 
 /// The map for the first gamepad, whichever one is in use. None leaves the choice to the hub.
@@ -82,7 +77,7 @@ const ControlDisplayMap* glyphMap() {
 }
 
 void onActionValueChanged(const std::string& action, double value, int slot) {
-    const BindingPtr binding = findIn(controllerBindingSlots, slot);
+    const BindingPtr binding = valueOr(controllerBindingSlots, slot, nullptr);
     if (!binding || (Manager::sanityCheck && !Manager::sanityCheck(action, value, slot))) {
         return;
     }
@@ -126,7 +121,7 @@ void GameInputControlManager::registerController(ControllerPtr controller, int c
 }
 
 void GameInputControlManager::unregisterController(const AbstractController& controller) {
-    releaseClaim(findIn(controllerBindingControllerLookup, &controller));
+    releaseClaim(valueOr(controllerBindingControllerLookup, &controller, nullptr));
     controllerBindingControllerLookup.erase(&controller);
 }
 
@@ -137,7 +132,8 @@ void GameInputControlManager::clearControllers() {
 }
 
 void GameInputControlManager::addControl(ControllerFeature& feature, const std::string& controlName) {
-    if (const BindingPtr binding = findIn(controllerBindingControllerLookup, feature.controller); binding && binder) {
+    const BindingPtr binding = valueOr(controllerBindingControllerLookup, feature.controller, nullptr);
+    if (binding && binder) {
         binding->featureNameLookup[feature.name].push_back(&feature);
         binding->controlNameLookup[feature.name].push_back(controlName);
         binder->addGamepadActionBinding(feature.name, controlName, binding->slotID);
@@ -145,7 +141,7 @@ void GameInputControlManager::addControl(ControllerFeature& feature, const std::
 }
 
 std::optional<std::string> GameInputControlManager::getControl(const ControllerFeature& feature) {
-    const BindingPtr binding = findIn(controllerBindingControllerLookup, feature.controller);
+    const BindingPtr binding = valueOr(controllerBindingControllerLookup, feature.controller, nullptr);
     if (!binding || !binding->controlNameLookup.contains(feature.name)) {
         return std::nullopt;
     }
@@ -153,7 +149,7 @@ std::optional<std::string> GameInputControlManager::getControl(const ControllerF
 }
 
 std::optional<GameInputDevice> GameInputControlManager::getDevice(const AbstractController& controller) {
-    const BindingPtr binding = findIn(controllerBindingControllerLookup, &controller);
+    const BindingPtr binding = valueOr(controllerBindingControllerLookup, &controller, nullptr);
     return binding ? binding->device : std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/control/ControlManager.hpp"
 #include "framework/utils/StringUtils.hpp"
 #include "platform/core/Clock.hpp"
+#include "platform/core/Lookup.hpp"
 #include "platform/host/Keys.hpp"
 #include "platform/host/Stage.hpp"
 
@@ -209,8 +210,7 @@ std::uint32_t KeyboardControlManager::getKeyCode(const ControllerFeature& featur
 }
 
 std::uint32_t KeyboardControlManager::keyToKeyCode(std::string_view key) {
-    const auto entry = keyToKeyCodeLookup.find(key);
-    return entry != keyToKeyCodeLookup.end() ? entry->second : 0;
+    return valueOr(keyToKeyCodeLookup, key, 0);
 }
 
 std::optional<std::string> KeyboardControlManager::keyCodeToKey(std::uint32_t keyCode) {

@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetManager.hpp"
 #include "platform/core/FormatError.hpp"
+#include "platform/core/Lookup.hpp"
 
 #include <array>
 #include <charconv>
@@ -40,12 +41,6 @@ std::uint64_t plainNumber(std::string_view text) {
     std::uint64_t number = 0;
     const char* end = text.data() + text.size();
     return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
-}
-
-template <typename Pointer>
-Pointer lookUp(const StringMap<Pointer>& map, std::string_view key) {
-    const auto entry = map.find(key);
-    return entry != map.end() ? entry->second : nullptr;
 }
 
 } // namespace
@@ -91,7 +86,7 @@ void TextureData::unload() {
 }
 
 gpu::TexturePtr TextureData::getTextureByName(std::string_view textureName) const {
-    return lookUp(_textureNameLookup, textureName);
+    return valueOr(_textureNameLookup, textureName, nullptr);
 }
 
 gpu::TexturePtr TextureData::getTextureByPrefixID(std::string_view prefix, int id) const {
@@ -107,11 +102,11 @@ gpu::TexturePtr TextureData::getTextureByID(int id) const {
 }
 
 TextureList TextureData::getTextureList(std::string_view prefix) const {
-    return lookUp(_texturePrefixLookup, prefix);
+    return valueOr(_texturePrefixLookup, prefix, nullptr);
 }
 
 ImageList TextureData::getImageList(std::string_view prefix) const {
-    return lookUp(_imagePrefixLookup, prefix);
+    return valueOr(_imagePrefixLookup, prefix, nullptr);
 }
 
 gpu::TexturePtr TextureData::getATFTexture(const std::string& id, TextureCallback onLoadATF) {

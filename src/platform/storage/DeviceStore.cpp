@@ -3,6 +3,7 @@
 #include "platform/amf/Amf.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/FormatError.hpp"
+#include "platform/core/Lookup.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/storage/Location.hpp"
@@ -55,8 +56,7 @@ DeviceStore::DeviceStore(std::string_view name) {
 }
 
 amf::Value DeviceStore::get(std::string_view key) const {
-    const auto property = _properties.find(key);
-    return property != _properties.end() ? property->second : amf::Value();
+    return valueOr(_properties, key, {});
 }
 
 void DeviceStore::set(std::string key, amf::Value value) {

@@ -1,16 +1,11 @@
 #include "framework/assets/sources/AbstractAssetSource.hpp"
 
 #include "platform/core/FormatError.hpp"
+#include "platform/core/Lookup.hpp"
 #include "platform/storage/Zlib.hpp"
 
 namespace pm {
 namespace {
-
-template <typename Pointer>
-Pointer findIn(const StringMap<Pointer>& map, std::string_view key) {
-    const auto entry = map.find(key);
-    return entry != map.end() ? entry->second : nullptr;
-}
 
 LoadedAssetPtr decodeOrNone(ByteSpan bytes) {
     try {
@@ -48,7 +43,7 @@ std::string AbstractAssetSource::getAssetPath(std::string_view id) const {
 
 void AbstractAssetSource::cacheAsset(std::string_view id) {
     AssetCache& cache = _assetCache ? *_assetCache : _assetCache.emplace();
-    if (findIn(cache, id)) {
+    if (valueOr(cache, id, nullptr)) {
         return;
     }
     if (ByteArrayPtr block = getByteArray(id)) {
@@ -163,13 +158,13 @@ void AbstractAssetSource::unloadAssetPack(std::string_view name) {
 
 std::optional<AssetClass> AbstractAssetSource::getClassFromAssetPack(std::string_view name,
                                                                      std::string_view className) const {
-    const LoadedAssetPtr pack = findIn(_assetPacks, name);
+    const LoadedAssetPtr pack = valueOr(_assetPacks, name, nullptr);
     return pack ? pack->findClass(className) : std::nullopt;
 }
 
 ByteArrayPtr AbstractAssetSource::findCached(std::string_view id) const {
     for (const AssetCache* cache : {specialCache(), assetCache()}) {
-        if (ByteArrayPtr block = cache ? findIn(*cache, id) : nullptr) {
+        if (ByteArrayPtr block = cache ? valueOr(*cache, id, nullptr) : nullptr) {
             return block;
         }
     }

@@ -1,5 +1,6 @@
 #include "framework/assets/sources/FileAssetSource.hpp"
 
+#include "platform/core/Lookup.hpp"
 #include "platform/storage/File.hpp"
 
 #include <algorithm>
@@ -69,10 +70,9 @@ std::string FileAssetSource::getFullPath(std::string_view id, std::string_view t
     return _escape ? appPrefix + location::escape(joined) : joined;
 }
 
-std::string_view FileAssetSource::typeFolderOf(std::string_view id) const {
+std::string FileAssetSource::typeFolderOf(std::string_view id) const {
     const std::size_t dot = id.rfind('.');
-    const auto entry = _assetTypeSources.find(dot == std::string_view::npos ? id : id.substr(dot + 1));
-    return entry != _assetTypeSources.end() ? entry->second : std::string_view();
+    return valueOr(_assetTypeSources, dot == std::string_view::npos ? id : id.substr(dot + 1), "");
 }
 
 fs::path FileAssetSource::resolve(std::string_view id, std::string_view typeFolder) const {

@@ -27,7 +27,7 @@ protected:
     bool _escape;
 
 private:
-    [[nodiscard]] std::string_view typeFolderOf(std::string_view id) const;
+    [[nodiscard]] std::string typeFolderOf(std::string_view id) const;
 
     /// Empty when the id can name nothing in the type folder.
     [[nodiscard]] std::filesystem::path resolve(std::string_view id, std::string_view typeFolder) const;

@@ -1,5 +1,7 @@
 #include "framework/control/display/ControlDisplayMap.hpp"
 
+#include "platform/core/Lookup.hpp"
+
 #include <utility>
 
 namespace pm {
@@ -61,8 +63,7 @@ const ControlDisplayMap ControlDisplayMap::MAP_TV_REMOTE(StringMap<int>{{"next",
 ControlDisplayMap::ControlDisplayMap(StringMap<int> frames) : _frames(std::move(frames)) {}
 
 int ControlDisplayMap::frameOf(std::string_view controlName) const {
-    const auto entry = _frames.find(controlName);
-    return entry != _frames.end() ? entry->second : 0;
+    return valueOr(_frames, controlName, 0);
 }
 
 } // namespace pm
