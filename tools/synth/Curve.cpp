@@ -7,17 +7,26 @@
 namespace pm::synth {
 namespace {
 
+constexpr double RING_DB = -60;
+
 double ease(double part) {
     return part * part * (3 - 2 * part);
 }
 
 } // namespace
 
+Curve steady(double value) {
+    return [=](double /*seconds*/) { return value; };
+}
+
 Curve through(std::vector<Key> keys) {
     return [keys = std::move(keys)](double seconds) {
         const auto next = std::ranges::upper_bound(keys, seconds, {}, &Key::seconds);
-        if (next == keys.begin() || next == keys.end()) {
-            return next == keys.begin() ? keys.front().value : keys.back().value;
+        if (next == keys.begin()) {
+            return keys.front().value;
+        }
+        if (next == keys.end()) {
+            return keys.back().value;
         }
         const Key& last = next[-1];
         return std::lerp(last.value, next->value, ease((seconds - last.seconds) / (next->seconds - last.seconds)));
@@ -29,7 +38,11 @@ Curve glide(double from, double to, double seconds) {
 }
 
 Curve strike(double attack, double ring) {
-    return [=](double now) { return ease(std::min(now / attack, 1.0)) * fromDecibels(-60 * now / ring); };
+    return [=](double now) { return ease(std::min(now / attack, 1.0)) * decay(now, ring); };
+}
+
+double decay(double seconds, double ring) {
+    return fromDecibels(RING_DB * seconds / ring);
 }
 
 double fromDecibels(double decibels) {

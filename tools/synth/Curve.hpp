@@ -13,6 +13,8 @@ struct Key {
     double value;
 };
 
+[[nodiscard]] Curve steady(double value);
+
 /// Eases from key to key, and holds the first and the last value beyond them.
 [[nodiscard]] Curve through(std::vector<Key> keys);
 
@@ -21,6 +23,9 @@ struct Key {
 
 /// Rises from 0 in `attack` seconds, and falls by 60 dB in `ring` seconds.
 [[nodiscard]] Curve strike(double attack, double ring);
+
+/// The gain that is left after `seconds` of a sound that falls by 60 dB in `ring` seconds.
+[[nodiscard]] double decay(double seconds, double ring);
 
 [[nodiscard]] double fromDecibels(double decibels);
 

@@ -24,7 +24,7 @@ std::array<Wave, 2> echoes(const Wave& input, double ring) {
     std::array<double, LINES> losses{};
     for (std::size_t line = 0; line < LINES; ++line) {
         lines[line].resize(ECHO_DELAYS[line]);
-        losses[line] = fromDecibels(-60 * secondsAt(ECHO_DELAYS[line]) / ring);
+        losses[line] = decay(secondsAt(ECHO_DELAYS[line]), ring);
     }
 
     std::array<Wave, 2> sides;

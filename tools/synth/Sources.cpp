@@ -19,24 +19,13 @@ double edgeCorrection(double phase, double step) {
     return 0;
 }
 
-Wave steadyTone(double hz, double seconds) {
-    Wave wave = Wave::silence(seconds);
-    const double step = TURN * hz / SAMPLE_RATE;
-    double phase = 0;
-    for (double& sample : wave.samples) {
-        sample = std::sin(phase);
-        phase += step;
-    }
-    return wave;
-}
-
 } // namespace
 
 Wave resonator(double hz, double attack, std::initializer_list<Mode> modes) {
     Wave wave;
     for (const Mode& mode : modes) {
-        if (hz * mode.ratio < SAMPLE_RATE / 2.0) {
-            wave.add(steadyTone(hz * mode.ratio, mode.ring).shape(strike(attack, mode.ring)), fromDecibels(mode.db));
+        if (const double modeHz = hz * mode.ratio; modeHz < SAMPLE_RATE / 2.0) {
+            wave.add(tone(steady(modeHz), mode.ring).shape(strike(attack, mode.ring)), fromDecibels(mode.db));
         }
     }
     return wave;

@@ -31,12 +31,13 @@ constexpr Word WHOA = {OO, OH, AH};
 constexpr Word WOW = {OH, AH, OH};
 constexpr std::array WORDS = {YEAH, WOW, HEY, WHOA, WOW};
 
-/// Passes a sound through a mouth that says the word. A smaller head has a larger `size` factor.
-Wave pronounce(const Wave& source, const Word& word, double size) {
+/// Passes a sound through a mouth that says the word.
+/// `shift` multiplies its resonances, which are higher in a smaller head.
+Wave pronounce(const Wave& source, const Word& word, double shift) {
     const double seconds = secondsAt(source.samples.size());
     Wave speech;
     for (std::size_t i = 0; i < FORMANT_DB.size(); ++i) {
-        const Curve hz = through({{0, word[0][i] * size}, {0.2, word[1][i] * size}, {seconds, word[2][i] * size}});
+        const Curve hz = through({{0, word[0][i] * shift}, {0.2, word[1][i] * shift}, {seconds, word[2][i] * shift}});
         speech.add(Wave(source).sweep(hz, FORMANT_Q[i]), fromDecibels(FORMANT_DB[i]));
     }
     return speech;
@@ -45,7 +46,7 @@ Wave pronounce(const Wave& source, const Word& word, double size) {
 /// The pitch leaps up, wavers, and sags as the breath runs out.
 Wave shout(Dice& dice, const Word& word, bool isHigh, double seconds) {
     const double hz = isHigh ? dice.between(340, 520) : dice.between(180, 310);
-    const double size = isHigh ? dice.between(1.1, 1.25) : dice.between(0.92, 1.08);
+    const double shift = isHigh ? dice.between(1.1, 1.25) : dice.between(0.92, 1.08);
     const Curve pitch = through({{0, hz * 0.72},
                                  {dice.between(0.12, 0.3), hz},
                                  {seconds * 0.5, hz * dice.between(0.93, 1.08)},
@@ -53,7 +54,7 @@ Wave shout(Dice& dice, const Word& word, bool isHigh, double seconds) {
     const double waverRate = dice.between(25, 45);
     const Curve wavering = [&](double now) { return pitch(now) * (1 + 0.015 * std::sin(waverRate * now)); };
     const Wave throat = buzz(dice, wavering, 0.018, seconds);
-    return pronounce(noise(dice, seconds).scale(0.3).add(throat), word, size)
+    return pronounce(noise(dice, seconds).scale(0.3).add(throat), word, shift)
         .shape(through({{0, 0}, {0.14, 1}, {seconds * 0.45, 0.85}, {seconds, 0}}));
 }
 

@@ -11,8 +11,11 @@ namespace {
 /// Semitones above middle C.
 enum Pitch { A3 = -3, C4 = 0, E4 = 4, G4 = 7, A4 = 9, B4 = 11, C5 = 12, E5 = 16, G5 = 19, C6 = 24, E6 = 28, G6 = 31 };
 
+constexpr double MIDDLE_C_HZ = 261.63;
+constexpr double SEMITONES_PER_OCTAVE = 12;
+
 double hzOf(Pitch pitch) {
-    return 261.63 * std::exp2(static_cast<double>(pitch) / 12);
+    return MIDDLE_C_HZ * std::exp2(static_cast<double>(pitch) / SEMITONES_PER_OCTAVE);
 }
 
 struct Note {
