@@ -6,7 +6,7 @@
 #include "framework/screens/FrameTime.hpp"
 #include "framework/sequence/ConditionalStep.hpp"
 #include "platform/host/System.hpp"
-#include "platform/storage/Folders.hpp"
+#include "platform/storage/Location.hpp"
 
 #include <utility>
 
@@ -15,7 +15,7 @@ namespace pm {
 GameBase::GameBase(double designedWidth, double designedHeight, double maxWidth, double maxHeight, bool showBlackBars,
                    bool showCorners, bool startsFullScreen)
     : ResizableStage(designedWidth, designedHeight, maxWidth, maxHeight, showBlackBars, showCorners, startsFullScreen),
-      isDevEnvironment(FileManager::existsPath((Folders::install() / "dev.txt").string())) {
+      isDevEnvironment(FileManager::existsPath(location::inInstallFolder("dev.txt"))) {
     base = this;
 }
 
