@@ -144,6 +144,12 @@ TEST_F(AssetManagerTest, OnlyAnIdThatEndsInWavIsRawSamplesAndNoMoreThanItHolds) 
     EXPECT_EQ(AssetManager::loadSound("missing.wav"), nullptr);
 }
 
+TEST_F(AssetManagerTest, AListOfSoundsKeepsTheNamesOfThoseThatAreMissing) {
+    install.write("assets/a.wav", Bytes{1, 0, 2, 0});
+    EXPECT_THAT(FileAssetSource("assets/").loadSoundList({{"here", "a.wav"}, {"lost", "b.wav"}}),
+                ElementsAre(Pair("here", NotNull()), Pair("lost", IsNull())));
+}
+
 TEST_F(AssetManagerTest, AListAnswersOnceWhenEveryEntryHas) {
     install.write("assets/png/red.png", png::encode(RED));
     install.write("assets/png/damaged.png", "not a picture");

@@ -185,6 +185,17 @@ TEST_F(AudioTrackTest, ResumedSoundGoesOnWhereItWasAndThenLoopsFromTheResetPoint
     EXPECT_EQ(output.last().passage.loops, LOOP_UNTIL_STOPPED);
 }
 
+TEST_F(AudioTrackTest, LongSoundFromAFileReplacesTheCurrentOneUnlessItIsMissing) {
+    track.playLongAudioID(THEME);
+    const test::RecordedPlayback& theme = output.last();
+    track.playLongAudioFile("audio/missing.mp3");
+    EXPECT_TRUE(theme.isPlaying());
+
+    track.playLongAudioFile("audio/voice.wav", {.volume = 0.5}, RAW_FILE);
+    EXPECT_FALSE(theme.isPlaying());
+    EXPECT_DOUBLE_EQ(output.last().volume(), 0.5 * 0.25);
+}
+
 TEST_F(AudioTrackTest, SoundWithoutAnIDDoesNotInheritTheIDOfTheOneBefore) {
     track.playLongAudioID(THEME);
     track.playLongAudioClass(stranger);

@@ -8,7 +8,7 @@
 #include "support/TestHost.hpp"
 #include "support/VirtualGamepad.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pm {
 namespace {
@@ -46,6 +46,30 @@ TEST(MouseControlManager, TheCursorFollowsTheInputInUse) {
     MouseControlManager::mouseEnabled = false;
     ControlManager::update();
     EXPECT_EQ(isActiveAndShown(), std::pair(false, false));
+}
+
+struct MockControlDisplay : IControlDisplay {
+    MOCK_METHOD(void, update, (bool), (override));
+    MOCK_METHOD(void, add, (const std::any&, std::string_view, ControllerFeature&), (override));
+    MOCK_METHOD(void, change, (const std::any&, std::string_view, ControllerFeature&), (override));
+    MOCK_METHOD(void, remove, (const std::any&, std::string_view, ControllerFeature&), (override));
+    MOCK_METHOD(void, clear, (), (override));
+};
+
+TEST(ControlManager, AnUpdateRefreshesTheGlyphDisplaysThatAreSetTheAnimatedOneFirst) {
+    const auto animated = std::make_shared<MockControlDisplay>();
+    const auto plain = std::make_shared<MockControlDisplay>();
+    const testing::InSequence inOrder;
+    EXPECT_CALL(*animated, update(true));
+    EXPECT_CALL(*plain, update(true));
+    EXPECT_CALL(*plain, update(false));
+
+    ControlManager::flAnControlDisplay = animated;
+    ControlManager::cpuControlDisplay = plain;
+    ControlManager::update(true);
+    ControlManager::flAnControlDisplay.reset();
+    ControlManager::update();
+    ControlManager::cpuControlDisplay.reset();
 }
 
 TEST(ControlManager, GamepadSupportStaysOffUnlessAskedFor) {
