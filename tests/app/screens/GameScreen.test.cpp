@@ -1,0 +1,79 @@
+#include "platform/host/Keys.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/game/GameTest.hpp"
+
+namespace pm {
+namespace {
+
+using GameScreenTest = test::GameTest;
+
+struct GameScreenDrawn : test::GameTest {
+    GameScreenDrawn() : GameTest({.rendering = test::Rendering::REAL}) {}
+};
+
+TEST_F(GameScreenTest, PauseAndFocusLossHoldTheFlight) {
+    start();
+    kick({0.5, 0.3});
+    const auto isMoving = [this] {
+        host.runFrames();
+        const Point before = screen().ball->graphic->position();
+        host.runFrames(3);
+        return screen().ball->graphic->position() != before;
+    };
+    host.type(Keys::P);
+    EXPECT_FALSE(isMoving());
+    host.type(Keys::P);
+    EXPECT_TRUE(isMoving());
+    host.setFocus(false);
+    EXPECT_FALSE(isMoving());
+    host.setFocus(true);
+    EXPECT_TRUE(isMoving());
+}
+
+TEST_F(GameScreenTest, SteadyFrameAllocatesNothingAndTakesThreeDrawCalls) {
+    start();
+    const auto flyAndCount = [this] {
+        kick({0.6, 0});
+        host.advance(600);
+        host.draw();
+        const test::AllocationCounter allocations;
+        for (int frame = 0; frame < 30; ++frame) {
+            host.runFrames();
+            host.draw();
+        }
+        return allocations.count();
+    };
+    EXPECT_EQ(flyAndCount(), 0U);
+    EXPECT_EQ(host.draw(), 3);
+}
+
+TEST_F(GameScreenDrawn, GroundAndSkyFillAWindowOfAnyShape) {
+    constexpr Argb GRASS = 0xFF0E872D;
+    const auto isSkyBlue = [](Argb colour) { return (colour & 0xFF) > 0xD0; };
+    start();
+    scoreGoal();
+    waitForNextLevel();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 400}, {300, 900}, {32, 20}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        host.resize(width, height);
+        host.runFrames(2);
+        const Bitmap picture = host.screenshot();
+        EXPECT_TRUE(isSkyBlue(picture.pixel(0, 0)) && isSkyBlue(picture.pixel(width - 1, 0)));
+        if (width > 32) {
+            EXPECT_EQ(picture.pixel(0, height - 1), GRASS);
+            EXPECT_EQ(picture.pixel(width - 1, height - 1), GRASS);
+        }
+    }
+}
+
+TEST_F(GameScreenDrawn, PictureComesBackAfterALostContext) {
+    startAtTitle();
+    host.type(Keys::P);
+    const Bitmap before = host.screenshot();
+    host.loseContext();
+    host.runFrames();
+    EXPECT_TRUE(host.screenshot() == before);
+}
+
+} // namespace
+} // namespace pm

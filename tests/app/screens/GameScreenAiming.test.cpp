@@ -1,0 +1,150 @@
+#include "support/game/GameTest.hpp"
+
+#include <cmath>
+
+namespace pm {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+struct GameScreenAiming : test::GameTest {
+    [[nodiscard]] SwingArrow& arrow() const { return *screen().swingArrow; }
+    [[nodiscard]] bool isBallFlying() const { return screen().physics->stage() == GamePhysics::STAGE_MOVING; }
+
+    /// Whether a kick follows the release.
+    bool kicksOnRelease() {
+        letGo();
+        host.runFrames(12);
+        return isBallFlying();
+    }
+};
+
+TEST_F(GameScreenAiming, FirstTouchOnlyTakesTheTitleAway) {
+    startAtTitle();
+    EXPECT_TRUE(isShown("tapToPlay"));
+    aim(WILD_SHOT);
+    EXPECT_FALSE(arrow().graphic->visible);
+    EXPECT_FALSE(kicksOnRelease());
+    EXPECT_FALSE(isShown("tapToPlay"));
+    EXPECT_TRUE(isShown("teach"));
+
+    host.advance(1000);
+    EXPECT_EQ(screen().ball->flAnPlayer.getCurrentFrame("inner"), 20);
+    aim(WILD_SHOT);
+    EXPECT_FALSE(isShown("teach"));
+    EXPECT_TRUE(kicksOnRelease());
+}
+
+TEST_F(GameScreenAiming, DragSetsTheArrowAndBacksTheKickerOff) {
+    start();
+    const struct {
+        test::Aim dragged;
+        double power;
+        double kickerX;
+        double facing;
+    } cases[] = {{{0.05, 1}, 0.05, -500, 1}, {{0.08, -1}, 0.08, -394, -1}, {{0.9, 2}, 0.6, -610, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragged.power);
+        aim(c.dragged);
+        EXPECT_TRUE(arrow().graphic->visible);
+        EXPECT_NEAR(arrow().power(), c.power, 1e-9);
+        EXPECT_NEAR(arrow().angle(), c.dragged.angle, 1e-9);
+        EXPECT_NEAR(screen().player->groundX(), c.kickerX, 1e-6);
+        EXPECT_EQ(screen().player->graphic->scaleX, c.facing);
+        letGo();
+    }
+}
+
+TEST_F(GameScreenAiming, WeakReleaseKicksNothingAndOffersTheHintAgain) {
+    start();
+    aim({0.089, 1});
+    EXPECT_FALSE(kicksOnRelease());
+    EXPECT_TRUE(isShown("teach"));
+    aim({0.091, 1});
+    EXPECT_TRUE(kicksOnRelease());
+}
+
+TEST_F(GameScreenAiming, BallLeavesAlongTheArrowOnTheTenthFrame) {
+    start();
+    aim({0.5, 0.7});
+    host.sounds().clear();
+    letGo();
+    EXPECT_EQ(screen().player->state(), Player::FRAME_SWING);
+    host.runFrames(8);
+    EXPECT_FALSE(isBallFlying());
+    host.runFrames();
+    ASSERT_TRUE(isBallFlying());
+
+    const physics::Body& body = *screen().ball->body;
+    const Point impulse = body.velocity() * body.mass();
+    EXPECT_NEAR(impulse.x, 425000 * std::sin(0.7), 1);
+    EXPECT_NEAR(impulse.y, -425000 * std::cos(0.7), 1);
+    EXPECT_NEAR(screen().tee->body->velocity().x, body.velocity().x * 0.3, 1e-6);
+    EXPECT_THAT(sounds(), ElementsAre(PMSfx::ID_runup, PMSfx::ID_kick));
+    EXPECT_GT(screen().graphic->x, 1) << "the screen jolts";
+
+    host.advance(520);
+    EXPECT_EQ(screen().player->state(), Player::FRAME_WATCH);
+    host.advance(1000);
+    EXPECT_NEAR(screen().graphic->x, 0, 0.01) << "and settles";
+}
+
+TEST_F(GameScreenAiming, TouchThatBeginsInFlightNeverKicks) {
+    start();
+    kick(SHORT_SHOT);
+    aim(WILD_SHOT);
+    EXPECT_TRUE(arrow().graphic->visible);
+    EXPECT_NEAR(screen().player->groundX(), -450, 1e-6);
+    runUntil([this] { return !isBallFlying(); });
+    EXPECT_FALSE(kicksOnRelease());
+
+    kick(SHORT_SHOT);
+    EXPECT_THAT(shotsLeft(), Pair(1, 0));
+}
+
+TEST_F(GameScreenAiming, SecondFingerDoesNotSpoilTheAim) {
+    start();
+    aim({0.3, 1});
+    for (const Point point : {Point{300, 100}, MUTE_CORNER}) {
+        host.press(onStage(point), 1);
+        host.move(onStage(point + Point{-30, 10}), 1);
+        host.release(onStage(point), 1);
+        host.runFrames(2);
+    }
+    EXPECT_TRUE(arrow().graphic->visible);
+    EXPECT_NEAR(arrow().power(), 0.3, 1e-9);
+    EXPECT_FALSE(HUD::isMuted());
+    EXPECT_TRUE(kicksOnRelease());
+}
+
+TEST_F(GameScreenAiming, ReleaseInTheMuteCornerCallsTheKickOff) {
+    start();
+    aim({0.3, 1});
+    host.release(onStage(MUTE_CORNER));
+    host.runFrames(12);
+    EXPECT_FALSE(isBallFlying() || arrow().graphic->visible || HUD::isMuted());
+}
+
+TEST_F(GameScreenAiming, ArrowDoesNotStayOnTheEndMenu) {
+    start();
+    shoot(WILD_SHOT);
+    kick(WILD_SHOT);
+    aim(SHORT_SHOT);
+    runUntil([this] { return isShown("menu"); });
+    letGo();
+    EXPECT_FALSE(arrow().graphic->visible);
+}
+
+TEST_F(GameScreenAiming, TouchesAreOffWhileALevelIsBuilt) {
+    start();
+    scoreGoal();
+    runUntil([this] { return isShown("generating"); });
+    aim(WILD_SHOT);
+    EXPECT_FALSE(arrow().graphic->visible);
+    host.advance(500);
+    EXPECT_FALSE(kicksOnRelease());
+}
+
+} // namespace
+} // namespace pm
