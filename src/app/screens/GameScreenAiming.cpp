@@ -53,6 +53,7 @@ void GameScreen::onTouch(const TouchEvent& touch) {
         break;
     case TouchPhase::ENDED:
         _finger.reset();
+        _validTouch = _validTouch && !touch.isInterrupted;
         onTouchEnded(position);
         break;
     }

@@ -14,6 +14,7 @@ struct ContactReport {
     std::int64_t id = 0;
     TouchPhase phase = TouchPhase::BEGAN;
     Point position; ///< Stage pixels.
+    bool isInterrupted = false;
 };
 
 struct KeyReport {

@@ -28,6 +28,9 @@ struct TouchEvent : Event {
     std::int64_t id = 0;
     TouchPhase phase = TouchPhase::BEGAN;
     Point position;
+
+    /// The touch has ended because the window lost the focus, and not because the player let go.
+    bool isInterrupted = false;
 };
 
 /// A key that is held comes down again and again.

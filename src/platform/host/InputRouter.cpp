@@ -70,7 +70,7 @@ void InputRouter::deliver(const KeyReport& report) {
 void InputRouter::endContacts() {
     _grabbedContacts.clear();
     while (!_contacts.empty()) {
-        deliver({_contacts.back().id, TouchPhase::ENDED, _contacts.back().position});
+        deliver({_contacts.back().id, TouchPhase::ENDED, _contacts.back().position, /*isInterrupted=*/true});
     }
 }
 
@@ -128,7 +128,7 @@ void InputRouter::dispatch(const ContactReport& report) {
     if (report.id == _pointerId) {
         dispatchPointer(report);
     }
-    TouchEvent event{{}, report.id, report.phase, report.position};
+    TouchEvent event{{}, report.id, report.phase, report.position, report.isInterrupted};
     _stage.touch.dispatch(event);
 }
 

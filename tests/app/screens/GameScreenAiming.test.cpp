@@ -126,6 +126,16 @@ TEST_F(GameScreenAiming, ReleaseInTheMuteCornerCallsTheKickOff) {
     EXPECT_FALSE(isBallFlying() || arrow().graphic->visible || HUD::isMuted());
 }
 
+TEST_F(GameScreenAiming, LosingTheFocusWhileAimingCostsNoShot) {
+    start();
+    aim(WILD_SHOT);
+    host.setFocus(false);
+    host.setFocus(true);
+    EXPECT_FALSE(kicksOnRelease());
+    EXPECT_FALSE(arrow().graphic->visible);
+    kick(SHORT_SHOT);
+}
+
 TEST_F(GameScreenAiming, ArrowDoesNotStayOnTheEndMenu) {
     start();
     shoot(WILD_SHOT);
