@@ -69,7 +69,7 @@ std::string spriteLine(const AtlasPage::Entry& entry, const std::string& spriteN
     std::string line = spriteName + std::to_string(entry.libraryIndex);
     for (const double field :
          {entry.place.x, sidePixels - entry.place.bottom(), entry.place.width, entry.place.height, pivot.x, pivot.y}) {
-        line += ";" + numberText(field);
+        line.append(";").append(numberText(field));
     }
     return line;
 }
