@@ -1,5 +1,7 @@
 #include "support/AllocationCounter.hpp"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -25,7 +27,19 @@ extern "C" void __sanitizer_malloc_hook(const volatile void* /*memory*/, std::si
     ++allocations;
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t pm::test::heapBytesInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
+
 #else
+
+std::size_t pm::test::heapBytesInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 // The array and non-throwing forms go through these.
 void* operator new(std::size_t size) {

@@ -16,4 +16,7 @@ private:
     std::size_t _start;
 };
 
+/// What the whole process has allocated and not freed.
+[[nodiscard]] std::size_t heapBytesInUse();
+
 } // namespace pm::test

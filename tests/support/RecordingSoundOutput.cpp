@@ -74,6 +74,7 @@ std::vector<AudioID> RecordingSoundOutput::sfxIDs() const {
 
 void RecordingSoundOutput::clear() {
     _cleared.insert(_cleared.end(), played.begin(), played.end());
+    std::erase_if(_cleared, [](const auto& playback) { return !playback->isPlaying(); });
     played.clear();
 }
 

@@ -204,6 +204,12 @@ const std::vector<std::string>& TestHost::diagnostics() const {
     return _seams->log.lines;
 }
 
+void TestHost::forgetRecords() {
+    _seams->log.lines.clear();
+    _seams->window.openedURLs.clear();
+    _seams->sounds.clear();
+}
+
 void TestHost::report(const Report& report) {
     _seams->events.reports.push_back(report);
 }

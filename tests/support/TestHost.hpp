@@ -81,6 +81,9 @@ public:
     /// The diagnostic lines so far.
     [[nodiscard]] const std::vector<std::string>& diagnostics() const;
 
+    /// Drops the diagnostic lines, links and sounds so far, which a long run would otherwise pile up.
+    void forgetRecords();
+
 private:
     struct Seams;
 
