@@ -19,6 +19,10 @@ if(PITCHMOOR_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(PITCHMOOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Both only make the build faster, and are used where they happen to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)
