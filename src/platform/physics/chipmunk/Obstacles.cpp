@@ -78,7 +78,8 @@ bool Obstacles::isBuried(cpVect point) const {
 }
 
 std::optional<cpVect> Obstacles::wayOut(const NativeBody& body, cpVect centre) {
-    for (double distance = body.radius(); distance < LONGEST_WAY_OUT; distance *= SEARCH_GROWTH) {
+    double distance = body.radius();
+    while (distance < LONGEST_WAY_OUT) {
         for (const cpVect direction : WAYS_OUT) {
             const cpVect point = centre + direction * distance;
             gather(body, cpBBNewForCircle(point, 0));
@@ -86,6 +87,7 @@ std::optional<cpVect> Obstacles::wayOut(const NativeBody& body, cpVect centre) {
                 return point;
             }
         }
+        distance *= SEARCH_GROWTH;
     }
     return std::nullopt;
 }
