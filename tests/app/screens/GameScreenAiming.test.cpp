@@ -84,7 +84,10 @@ TEST_F(GameScreenAiming, BallLeavesAlongTheArrowOnTheTenthFrame) {
     EXPECT_THAT(sounds(), ElementsAre(PMSfx::ID_runup, PMSfx::ID_kick));
     EXPECT_GT(screen().graphic->x, 1) << "the screen jolts";
 
-    host.advance(520);
+    host.runFrames();
+    EXPECT_NEAR(screen().tee->graphic->x, -448, 2) << "the tee flies from under the ball";
+
+    host.advance(500);
     EXPECT_EQ(screen().player->state(), Player::FRAME_WATCH);
     host.advance(1000);
     EXPECT_NEAR(screen().graphic->x, 0, 0.01) << "and settles";

@@ -97,6 +97,8 @@ void Body::setRotation(double radians) {
 
 void Body::place(Point position, double radians) {
     const auto move = [&] {
+        // A step of no length drops the push that was to free the body from whatever it overlapped in its old place.
+        cpBodyUpdatePosition(_native->handle(), 0);
         cpBodySetAngle(_native->handle(), radians);
         cpBodySetPosition(_native->handle(), toVect(position));
     };
