@@ -4,7 +4,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "Usage: pitchmoor-bake <art folder> <asset folder>\n";
+        std::cerr << "Usage: pitchmoor_bake <art folder> <asset folder>\n";
         return EXIT_FAILURE;
     }
     try {
