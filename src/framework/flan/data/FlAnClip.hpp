@@ -34,4 +34,7 @@ struct FlAnClip {
 
 using FlAnClipPtr = std::shared_ptr<FlAnClip>;
 
+/// What `maxNonRef` is to hold; 0 for a clip without layers. The root is in no frame, and does not count.
+[[nodiscard]] int largestPathID(const FlAnClip& clip);
+
 } // namespace pm

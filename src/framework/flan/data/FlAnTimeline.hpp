@@ -22,4 +22,14 @@ struct FlAnTimeline {
     friend bool operator==(const FlAnTimeline&, const FlAnTimeline&) = default;
 };
 
+/// Visits the layers of all frames of a timeline, which may be const or not.
+template <typename Timeline, typename Visit>
+void forEachLayer(Timeline& timeline, Visit visit) {
+    for (auto& frame : timeline.frames) {
+        for (auto& layer : frame.layers) {
+            visit(layer);
+        }
+    }
+}
+
 } // namespace pm

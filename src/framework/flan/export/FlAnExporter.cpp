@@ -46,15 +46,7 @@ int FlAnExporter::findSeperatedLayers(display::TimelineClip& clip, const std::ve
 }
 
 int FlAnExporter::getMaxPathID(const FlAnClip& clip) {
-    int largest = 0;
-    for (const FlAnTimeline& timeline : clip.timelineLibrary) {
-        for (const FlAnFrame& frame : timeline.frames) {
-            for (const FlAnLayer& layer : frame.layers) {
-                largest = std::max(largest, layer.pathID);
-            }
-        }
-    }
-    return largest;
+    return largestPathID(clip);
 }
 
 Bitmap FlAnExporter::drawGraphic(const display::DisplayObject& object, Rectangle* bounds, double quality, double scaleX,

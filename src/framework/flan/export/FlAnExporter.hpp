@@ -11,8 +11,7 @@
 namespace pm {
 
 /// The authoring side of FlAn. It turns a tree of the CPU display list into a clip and a library of pictures, and a
-/// library into an atlas page with its description. The order of use is: export, name, pack, draw the page, describe
-/// it.
+/// library into an atlas page. The order of use is: export, name, pack, draw the page, describe it.
 class FlAnExporter {
 public:
     using ImageLibrary = std::vector<FlAnImage>;
@@ -55,6 +54,7 @@ public:
                                                  const std::vector<std::string>& separators,
                                                  const std::string& currentPath = "");
 
+    /// The largest path ID of any layer in any frame, referencable or not.
     [[nodiscard]] static int getMaxPathID(const FlAnClip& clip);
 
     // Drawing.

@@ -30,8 +30,7 @@ struct FrameRange {
     int last = 1;
 };
 
-/// Never empty: a frame number outside the clip stands for the nearest frame, and an end before the start for the
-/// start.
+/// Never empty: a number outside the clip stands for the nearest frame, and an end before the start for the start.
 FrameRange sourceFrames(const display::TimelineClip& clip, const std::string& path, const FlAnExportOptions& options) {
     const int total = clip.totalFrames();
     if (const int freeze = options.getFreezeFrame(path); freeze != FlAnExportOptions::NO_FREEZE) {
@@ -191,11 +190,7 @@ int TimelineWalker::getPathID(const std::string& path, bool referencable) {
 
 void TimelineWalker::scaleClip() {
     for (FlAnTimeline& timeline : _clip.timelineLibrary) {
-        for (FlAnFrame& frame : timeline.frames) {
-            for (FlAnLayer& layer : frame.layers) {
-                _pictures.scaleFrameLayer(layer);
-            }
-        }
+        forEachLayer(timeline, [this](FlAnLayer& layer) { _pictures.scaleFrameLayer(layer); });
     }
 }
 

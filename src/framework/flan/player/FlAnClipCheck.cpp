@@ -20,21 +20,6 @@ bool isWithin(int value, std::ptrdiff_t first, std::ptrdiff_t last) {
     return value >= first && value <= last;
 }
 
-template <typename Visit>
-void forEachLayer(const FlAnTimeline& timeline, Visit visit) {
-    for (const FlAnFrame& frame : timeline.frames) {
-        std::ranges::for_each(frame.layers, visit);
-    }
-}
-
-int largestPathID(const FlAnClip& clip) {
-    int largest = 0;
-    for (const FlAnTimeline& timeline : clip.timelineLibrary) {
-        forEachLayer(timeline, [&](const FlAnLayer& layer) { largest = std::max(largest, layer.pathID); });
-    }
-    return largest;
-}
-
 /// Image numbers are left alone: they index an atlas, and one that it lacks draws nothing.
 void checkLayer(const FlAnClip& clip, const FlAnLayer& layer) {
     require(layer.type == FlAnLayer::IMAGE || layer.type == FlAnLayer::TIMELINE, "a layer is of no known type");
