@@ -34,17 +34,17 @@ FlAnPlayerTimelineState::Progress FlAnPlayerTimelineState::step(double elapsedMs
 
 void FlAnPlayerTimelineState::setFrameListener(int frame, FrameListener listener) {
     hasFrameListeners = true;
-    const auto found = std::ranges::find(_frameListeners, frame, &Registration::frame);
-    if (found != _frameListeners.end()) {
+    const auto found = std::ranges::find(frameListeners, frame, &Registration::frame);
+    if (found != frameListeners.end()) {
         found->listener = std::move(listener);
     } else if (listener) {
-        _frameListeners.push_back({frame, std::move(listener)});
+        frameListeners.push_back({frame, std::move(listener)});
     }
 }
 
 FlAnPlayerTimelineState::FrameListener FlAnPlayerTimelineState::takeFrameListener(int frame) {
-    const auto found = std::ranges::find(_frameListeners, frame, &Registration::frame);
-    return found != _frameListeners.end() ? std::exchange(found->listener, nullptr) : nullptr;
+    const auto found = std::ranges::find(frameListeners, frame, &Registration::frame);
+    return found != frameListeners.end() ? std::exchange(found->listener, nullptr) : nullptr;
 }
 
 void FlAnPlayerTimelineState::reset() {
@@ -53,7 +53,7 @@ void FlAnPlayerTimelineState::reset() {
     loopingType = FlAnLooping::LOOPING_LOOP;
     accumulator = 0;
     frameLength = defaultFrameLength;
-    _frameListeners.clear();
+    frameListeners.clear();
     hasFrameListeners = false;
     completeListener = nullptr;
 }

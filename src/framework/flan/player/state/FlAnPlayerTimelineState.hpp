@@ -23,6 +23,11 @@ public:
     /// Is given the path of the timeline.
     using FrameListener = std::function<void(std::string_view path)>;
 
+    struct Registration {
+        int frame;
+        FrameListener listener;
+    };
+
     enum class Progress { SAME_FRAME, NEXT_FRAME, PAST_THE_END };
 
     /// The `frameLength` of every state that is taken from the pool.
@@ -40,6 +45,9 @@ public:
 
     double accumulator = 0;                  ///< Milliseconds gathered towards the next frame.
     double frameLength = defaultFrameLength; ///< Milliseconds.
+
+    /// Few enough to search. Entries stay when their listener is taken, so that arming it again allocates nothing.
+    std::vector<Registration> frameListeners;
 
     /// Whether a frame listener was ever set or cleared; until then a step looks for none.
     bool hasFrameListeners = false;
@@ -64,15 +72,7 @@ public:
 private:
     friend FlAnPooledState;
 
-    struct Registration {
-        int frame;
-        FrameListener listener;
-    };
-
     void reset();
-
-    /// Few enough to search. Entries stay when their listener is taken, so that arming it again allocates nothing.
-    std::vector<Registration> _frameListeners;
 };
 
 } // namespace pm
