@@ -71,8 +71,13 @@ void Container::paint(Canvas& canvas) const {
 }
 
 void Container::advanceFrame() {
-    for (const auto& child : _children) {
+    // By index, because a child's next frame may place one of its siblings, which takes that out of this list.
+    for (std::size_t index = 0; index < _children.size(); ++index) {
+        const DisplayObjectPtr child = _children[index];
         child->advanceFrame();
+        if (index >= _children.size() || _children[index] != child) {
+            index = static_cast<std::size_t>(std::ranges::find(_children, child) - _children.begin());
+        }
     }
 }
 

@@ -54,5 +54,17 @@ TEST(TimelineClip, PlayingClipsLoopAlsoInsideStoppedOnes) {
     EXPECT_EQ(inner->currentFrame(), 1);
 }
 
+TEST(TimelineClip, AFrameMayTakeSiblingsFromTheParentThatIsAdvancingIt) {
+    const auto below = makeBox("below");
+    const auto above = makeBox("above");
+    const auto taker = makeClip("taker", {{}, {{below}, {above}}});
+    const auto bystander = makeSlider("bystander", 3, makeBox("box"));
+    const auto parent = makeStill("parent", {{below}, {taker}, {bystander}, {above}});
+
+    parent->advanceFrame();
+    EXPECT_THAT(parent->children(), ElementsAre(taker, bystander));
+    EXPECT_EQ(bystander->currentFrame(), 2);
+}
+
 } // namespace
 } // namespace pm

@@ -4,6 +4,7 @@
 #include "framework/flan/export/AtlasPage.hpp"
 #include "framework/flan/export/Drawing.hpp"
 #include "framework/flan/export/TimelineWalker.hpp"
+#include "framework/utils/DisplayUtils.hpp"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ int FlAnExporter::findSeperatedLayers(display::TimelineClip& clip, const std::ve
     for (int frame = 1; frame <= clip.totalFrames(); ++frame) {
         clip.gotoAndStop(frame);
         int count = 0;
-        for (const auto& child : clip.children()) {
+        for (const auto& child : DisplayUtils::getChildren(clip)) {
             if (auto* childClip = dynamic_cast<display::TimelineClip*>(child.get())) {
                 const std::string path = TimelineWalker::childPath(currentPath, child->name());
                 count += std::ranges::find(separators, path) != separators.end() ? 1 : 0;
