@@ -18,7 +18,7 @@ class Graphics;
 struct LayerCache;
 
 /// Anything on the display list that the CPU draws: placed in its parent by a matrix, tinted, and filtered.
-class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject {
 public:
     DisplayObject();
     DisplayObject(const DisplayObject&) = delete;
