@@ -27,10 +27,7 @@ struct FakeWindow final : Window {
     [[nodiscard]] std::vector<std::string> preferredLanguages() const override { return languages; }
     [[nodiscard]] std::string platformName() const override { return "Linux"; }
 
-    bool openURL(const std::string& url) override {
-        openedURLs.push_back(url);
-        return true;
-    }
+    void openURL(const std::string& url, const std::function<void()>&) override { openedURLs.push_back(url); }
 };
 
 struct ScriptedEvents final : EventSource {

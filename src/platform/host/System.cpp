@@ -78,9 +78,7 @@ std::string System::platformName() {
 }
 
 void System::openURL(const std::string& url) {
-    if (!window().openURL(url)) {
-        Diagnostics::print("Cannot open ", url);
-    }
+    window().openURL(url, [url] { Diagnostics::print("Cannot open ", url); });
 }
 
 void System::exit() {

@@ -2,6 +2,7 @@
 
 #include "platform/bitmap/Bitmap.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,8 @@ public:
     [[nodiscard]] virtual std::vector<std::string> preferredLanguages() const = 0;
     [[nodiscard]] virtual std::string platformName() const = 0;
 
-    /// Answers whether the system took the link.
-    virtual bool openURL(const std::string& url) = 0;
+    /// A failure may come to light only on a later event.
+    virtual void openURL(const std::string& url, const std::function<void()>& onFailure) = 0;
 };
 
 } // namespace pm

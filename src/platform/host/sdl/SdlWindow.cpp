@@ -134,8 +134,8 @@ std::string SdlWindow::platformName() const {
     return SDL_GetPlatform();
 }
 
-bool SdlWindow::openURL(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+void SdlWindow::openURL(const std::string& url, const std::function<void()>& onFailure) {
+    _links.open(url, onFailure);
 }
 
 } // namespace pm

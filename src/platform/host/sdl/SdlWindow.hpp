@@ -3,6 +3,7 @@
 #include "platform/core/Handle.hpp"
 #include "platform/core/StringMap.hpp"
 #include "platform/host/Window.hpp"
+#include "platform/host/posix/LinkOpener.hpp"
 
 #include <SDL.h>
 
@@ -28,7 +29,7 @@ public:
     [[nodiscard]] double screenDpi() const override;
     [[nodiscard]] std::vector<std::string> preferredLanguages() const override;
     [[nodiscard]] std::string platformName() const override;
-    bool openURL(const std::string& url) override;
+    void openURL(const std::string& url, const std::function<void()>& onFailure) override;
 
 private:
     /// Keeps SDL's video subsystem running.
@@ -42,6 +43,7 @@ private:
     Video _video;
     Handle<SDL_Window, SDL_DestroyWindow> _window;
     StringMap<Handle<SDL_Cursor, SDL_FreeCursor>> _cursors;
+    LinkOpener _links;
 };
 
 } // namespace pm
