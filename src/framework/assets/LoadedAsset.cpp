@@ -1,5 +1,6 @@
 #include "framework/assets/LoadedAsset.hpp"
 
+#include "framework/utils/DisplayUtils.hpp"
 #include "platform/bitmap/Png.hpp"
 #include "platform/display/BitmapView.hpp"
 
@@ -14,15 +15,6 @@ display::DisplayObjectPtr contentOf(const AssetPack& pack) {
         content->addChild(assetClass.create());
     }
     return content;
-}
-
-void stopClips(display::DisplayObject& object) {
-    if (auto* clip = dynamic_cast<display::TimelineClip*>(&object)) {
-        clip->stop();
-        for (const auto& child : clip->children()) {
-            stopClips(*child);
-        }
-    }
 }
 
 } // namespace
@@ -44,7 +36,9 @@ std::optional<AssetClass> LoadedAsset::findClass(std::string_view name) const {
 
 void LoadedAsset::unload() {
     if (_content) {
-        stopClips(*_content);
+        if (auto* clip = dynamic_cast<display::TimelineClip*>(_content.get())) {
+            DisplayUtils::stopAllTimelineClips(*clip);
+        }
         removeChild(*_content);
         _content.reset();
         _pack = {};
