@@ -58,6 +58,7 @@ Player::Player(const GamePhysics& world) : flAnPlayer("player/player.amf", atlas
 
 void Player::standByBall(bool right, const Ball& ball) {
     showState(FRAME_STILL, /*loops=*/true);
+    toBallTween.stop();
     face(/*left=*/right);
     setGroundX(ball.physicsX() + (right ? STANDING_DISTANCE : -STANDING_DISTANCE));
 }
@@ -93,6 +94,7 @@ void Player::watchBall(const Ball& ball) {
 
 void Player::celebrate() {
     showState(FRAME_CELEB, /*loops=*/true, 1);
+    toBallTween.stop();
 }
 
 void Player::setOffForBall(const Ball& ball) {

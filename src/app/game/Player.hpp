@@ -35,7 +35,8 @@ public:
     void watchBall(const Ball& ball);
     void celebrate();
 
-    /// Rides to the ball and jogs beside it, unless a run-up or a swing comes first. The ball must live that long.
+    /// Rides to the ball and jogs beside it, unless a stand, run-up, swing or celebration comes first.
+    /// The ball must live that long.
     void setOffForBall(const Ball& ball);
 
     /// Once a frame.

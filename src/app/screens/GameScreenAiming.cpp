@@ -55,6 +55,7 @@ void GameScreen::onTouch(const TouchEvent& touch) {
         _finger.reset();
         _validTouch = _validTouch && !touch.isInterrupted;
         onTouchEnded(position);
+        _validTouch = false;
         break;
     }
 }
@@ -125,7 +126,6 @@ void GameScreen::onTouchEnded(Point position) {
         releaseAim();
     }
     _started = true;
-    _validTouch = false;
 }
 
 void GameScreen::releaseAim() {

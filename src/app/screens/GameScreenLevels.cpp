@@ -98,6 +98,10 @@ void GameScreen::dropBallAtStart() {
 }
 
 void GameScreen::putBallOnTee() {
+    // A kick that is under way was meant for the ball where it lay.
+    _swingCount = 0;
+    stopWatching();
+
     _onTee = true;
     tee->enabled = false;
     tee->update();
@@ -132,7 +136,8 @@ void GameScreen::allowTouchSoon() {
 }
 
 void GameScreen::onGoal() {
-    if (scored) {
+    // A ball that came to rest on the crossbar can still drop through the goal behind the end menu.
+    if (scored || !hasShotsLeft()) {
         return;
     }
     stopWatching();
@@ -180,6 +185,7 @@ void GameScreen::onBallStill() {
 
 void GameScreen::onBallStopped() {
     if (!scored) {
+        stopWatching();
         ball->unboltFromWorld();
     }
 }
@@ -190,7 +196,6 @@ void GameScreen::onOutOfBounds() {
     }
     // A ball at rest can still roll off the course behind the end menu, which must not end the game a second time.
     const bool wasPlaying = hasShotsLeft();
-    stopWatching();
     chargeShot();
     putBallOnTee();
     ball->reset();

@@ -51,11 +51,16 @@ TEST_F(PlayerTest, TravelsInTwoEasedHalves) {
     EXPECT_EQ(player().state(), Player::FRAME_RUNUP);
 }
 
-TEST_F(PlayerTest, AimingCutsTheTravelShort) {
+TEST_F(PlayerTest, AimingOrAGoalCutsTheTravelShort) {
     player().setOffForBall(ball());
     player().runupToBall(0.5, 1, ball());
     host.advance(1000);
     EXPECT_DOUBLE_EQ(player().groundX(), -590);
+
+    player().setOffForBall(ball());
+    player().celebrate();
+    host.advance(1000);
+    EXPECT_EQ(player().state(), Player::FRAME_CELEB);
 }
 
 TEST_F(PlayerTest, FootstepsKeepComingAtTheWeightOfTheAim) {

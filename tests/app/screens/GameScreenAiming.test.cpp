@@ -127,6 +127,9 @@ TEST_F(GameScreenAiming, ReleaseInTheMuteCornerCallsTheKickOff) {
     host.release(onStage(MUTE_CORNER));
     host.runFrames(12);
     EXPECT_FALSE(isBallFlying() || arrow().graphic->visible || HUD::isMuted());
+
+    host.press(onStage(MUTE_CORNER));
+    EXPECT_FALSE(kicksOnRelease()) << "a later touch that slides out of the corner has aimed nothing";
 }
 
 TEST_F(GameScreenAiming, LosingTheFocusWhileAimingCostsNoShot) {
@@ -147,6 +150,50 @@ TEST_F(GameScreenAiming, ArrowDoesNotStayOnTheEndMenu) {
     runUntil([this] { return isShown("menu"); });
     letGo();
     EXPECT_FALSE(arrow().graphic->visible);
+}
+
+TEST_F(GameScreenAiming, KickDuringTheCelebrationDoesNotReachIntoTheNextLevel) {
+    start();
+    // The foot meets the ball before the notice, while it shows, and after the level has been built.
+    for (const int releaseMs : {2700, 2840, 2950}) {
+        SCOPED_TRACE(releaseMs);
+        scoreGoal();
+        screen().physics->setStage(GamePhysics::STAGE_SWING);
+        host.advance(releaseMs);
+        aim(WILD_SHOT);
+        letGo();
+        ASSERT_EQ(screen().player->state(), Player::FRAME_SWING);
+
+        host.advance(1000);
+        ASSERT_EQ(screen().physics->stage(), GamePhysics::STAGE_SWING);
+        ASSERT_EQ(hud().shots(), 2);
+        EXPECT_EQ(screen().player->state(), Player::FRAME_STILL);
+        EXPECT_FALSE(screen().tee->enabled);
+    }
+}
+
+TEST_F(GameScreenAiming, KickIsCalledOffWhenTheBallRollsAwayFirst) {
+    start();
+    shoot(SHORT_SHOT);
+    aim(SHORT_SHOT);
+    letGo();
+    screen().ball->body->setPosition({-7000, 0});
+    host.runFrames(12);
+    EXPECT_TRUE(isShown("menu"));
+    EXPECT_FALSE(isBallFlying());
+}
+
+TEST_F(GameScreenAiming, KickerRunsUpAgainAfterAFlightThatNeverGotGoing) {
+    start();
+    shoot(SHORT_SHOT);
+    kick(SHORT_SHOT);
+    screen().ball->body->setVelocity({});
+    runUntil([this] { return !isBallFlying(); });
+    ASSERT_THAT(shotsLeft(), Pair(1, 0)) << "it stopped, which is free";
+
+    host.advance(1000);
+    aim(WILD_SHOT);
+    EXPECT_EQ(screen().player->state(), Player::FRAME_RUNUP);
 }
 
 TEST_F(GameScreenAiming, TouchesAreOffWhileALevelIsBuilt) {

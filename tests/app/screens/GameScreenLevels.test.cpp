@@ -124,6 +124,15 @@ TEST_F(GameScreenLevels, LeavingTheCourseCostsAShotAndPutsTheBallBackOnItsTee) {
     EXPECT_TRUE(screen().tee->enabled);
 }
 
+TEST_F(GameScreenLevels, KickerGivesUpHisRideToABallThatRollsOffTheCourse) {
+    start();
+    shoot({0.3, 0.6});
+    screen().ball->body->setPosition({7000, 0});
+    host.advance(1000);
+    EXPECT_EQ(screen().player->state(), Player::FRAME_STILL);
+    EXPECT_NEAR(screen().player->groundX(), -490, 1e-6);
+}
+
 TEST_F(GameScreenLevels, LastShotEndsTheGameAndPlayAgainStartsANewOne) {
     start();
     scoreGoal();
@@ -148,10 +157,15 @@ TEST_F(GameScreenLevels, LastShotEndsTheGameAndPlayAgainStartsANewOne) {
     kick(SHORT_SHOT);
 }
 
-TEST_F(GameScreenLevels, BallThatRollsAwayBehindTheMenuDoesNotEndTheGameAgain) {
+TEST_F(GameScreenLevels, BallThatRollsOnBehindTheMenuNeitherScoresNorEndsTheGameAgain) {
     start();
     shoot(SHORT_SHOT);
     shoot(SHORT_SHOT);
+    screen().ball->body->setPosition(screen().goal->bodyTarget->position() + Point{-300, 300});
+    screen().ball->body->setVelocity({3000, 0});
+    host.runFrames(15);
+    EXPECT_EQ(hud().score(), 0);
+
     screen().ball->body->setPosition({-7000, 0});
     host.runFrames();
     EXPECT_EQ(std::ranges::count(analytics->views, "MenuScreen"), 1);
