@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace pm::flights {
 
@@ -13,13 +12,6 @@ namespace {
 using enum Flight::Ending;
 
 constexpr Point COURSE_SIZE{CourseGenerator::WIDTH_PIXELS, CourseGenerator::HEIGHT_PIXELS};
-constexpr double TITLE_GROUND_ROW = 780;
-constexpr double GOAL_X = 500;
-constexpr double GOAL_FOOT_DEPTH = 10;
-
-/// From the arrow's power and angle to those of the kick.
-constexpr double POWER_OFFSET = -0.1;
-constexpr double ANGLE_OFFSET = 1.5 * std::numbers::pi;
 
 /// The first steps of a world are short ones.
 constexpr int WARM_UP_UPDATES = 70;
@@ -30,12 +22,12 @@ Pitch::Pitch(std::optional<std::int32_t> seed) {
     if (seed) {
         _course.generate(*seed, true);
     } else {
-        _course.flatLevel(TITLE_GROUND_ROW);
+        _course.flatLevel(CourseGenerator::TITLE_GROUND_ROW);
     }
     _ground = Terrain::traceGround(_course.bitmap());
     WorldBodies::placeCourse(world, *_ground, COURSE_SIZE.x, COURSE_SIZE.y);
 
-    const Point foot{GOAL_X, world.getGroundYGraphics(GOAL_X) + GOAL_FOOT_DEPTH};
+    const Point foot = WorldBodies::goalFoot(world);
     _goalBar = WorldBodies::makeGoalBar(foot);
     _goalTarget = WorldBodies::makeGoalTarget(foot);
     WorldBodies::placeGoal(world, *_goalBar, *_goalTarget);
@@ -59,7 +51,7 @@ Pitch::Pitch(std::optional<std::int32_t> seed) {
 
 Flight Pitch::kick(Aim aim, const std::optional<Lie>& from) {
     placeBall(from);
-    world.swingAtBall(aim.power + POWER_OFFSET, aim.angle + ANGLE_OFFSET);
+    WorldBodies::kickBall(world, aim.power, aim.angle);
     if (!from) {
         _isTeeParked = false;
         WorldBodies::launchTee(*_tee, *_ball);
@@ -81,13 +73,11 @@ void Pitch::placeBall(const std::optional<Lie>& lie) {
     WorldBodies::parkTee(*_tee);
     _bolt->setActive(false);
     WorldBodies::putBallAtStart(*_ball);
-    world.setStage(GamePhysics::STAGE_SWING);
+    WorldBodies::teeUpBall(world);
     world.physicsSpeed = 1;
     if (lie) {
         _ball->setPosition(lie->position);
         _ball->setRotation(lie->rotation);
-    } else {
-        world.resetBall();
     }
 }
 

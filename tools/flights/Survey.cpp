@@ -1,5 +1,7 @@
 #include "tools/flights/Survey.hpp"
 
+#include "app/game/SwingArrow.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -12,7 +14,6 @@ namespace {
 using enum Flight::Ending;
 
 constexpr double WEAKEST_POWER = 0.1;
-constexpr double STRONGEST_POWER = 0.6;
 constexpr std::size_t LIES_TRIED = 10;
 
 template <typename Predicate>
@@ -49,7 +50,7 @@ std::vector<Aim> gridOfAims(int powers, int angles) {
     std::vector<Aim> aims;
     for (int power = 0; power < powers; ++power) {
         for (int angle = 0; angle < angles; ++angle) {
-            aims.push_back({std::lerp(WEAKEST_POWER, STRONGEST_POWER, power / (powers - 1.0)),
+            aims.push_back({std::lerp(WEAKEST_POWER, SwingArrow::MAX_POWER, power / (powers - 1.0)),
                             2 * std::numbers::pi * angle / angles});
         }
     }

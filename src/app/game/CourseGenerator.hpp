@@ -23,6 +23,9 @@ public:
     static constexpr int START_COLUMN = 200;
     static constexpr int GOAL_COLUMN = 1150;
 
+    /// Where the ground of the flat title course begins.
+    static constexpr int TITLE_GROUND_ROW = 780;
+
     /// A playable course, which a search settles for when it has run out of attempts.
     static constexpr std::int32_t FALLBACK_SEED = 1342178147;
 

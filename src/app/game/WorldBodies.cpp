@@ -3,6 +3,7 @@
 #include "platform/core/Random.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace pm {
 
@@ -20,6 +21,8 @@ constexpr double BALL_RADIUS_SHORT = 13;
 constexpr double BALL_RADIUS_LONG = 20;
 constexpr Point BALL_START{-450, -360};
 
+constexpr double GOAL_X = 500;
+constexpr double GOAL_FOOT_DEPTH = 10;
 constexpr double BAR_RADIUS = 4;
 constexpr Point FOOT_TO_BAR{0, -80};
 constexpr Point FOOT_TO_TARGET{-4, -200};
@@ -27,7 +30,6 @@ constexpr Rectangle TARGET_AREA{0, 0, 8, 120};
 
 constexpr Rectangle TEE_CUP{-3, -8, 6, 2};
 constexpr Rectangle TEE_STEM{-1, -8, 2, 16};
-constexpr Point TEE_PARKING_PLACE{0, 1000};
 constexpr Point BALL_TO_TEE{0, 20};
 
 constexpr double TURF_SCATTER = 10;
@@ -39,6 +41,10 @@ constexpr double TURF_MIN_RADIUS = 2;
 constexpr double TURF_MAX_RADIUS = 5;
 constexpr double TURF_MIN_SPEED = 1000;
 constexpr double TURF_MAX_SPEED = 3000;
+
+/// From the arrow's power and angle to those of the physics world, whose angle 0 points right and not up.
+constexpr double KICK_POWER_OFFSET = -0.1;
+constexpr double KICK_ANGLE_OFFSET = 3 * std::numbers::pi / 2;
 
 constexpr int BALL_SIDES = 50;
 constexpr double TEE_SHARE_OF_BALL_VELOCITY = 0.3;
@@ -83,6 +89,15 @@ void WorldBodies::putBallAtStart(Body& ball) {
     ball.setPosition(BALL_START * SCALE);
 }
 
+void WorldBodies::teeUpBall(GamePhysics& world) {
+    world.setStage(GamePhysics::STAGE_SWING);
+    world.resetBall();
+}
+
+void WorldBodies::kickBall(GamePhysics& world, double arrowPower, double arrowAngle) {
+    world.swingAtBall(arrowPower + KICK_POWER_OFFSET, arrowAngle + KICK_ANGLE_OFFSET);
+}
+
 std::unique_ptr<physics::PivotJoint> WorldBodies::makeBolt(Body& ball) {
     using Anchor = physics::PivotJoint::Anchor;
     return std::make_unique<physics::PivotJoint>(Anchor{.point = ball.position()}, Anchor{.body = &ball}, BOLT_FORCE);
@@ -91,6 +106,10 @@ std::unique_ptr<physics::PivotJoint> WorldBodies::makeBolt(Body& ball) {
 void WorldBodies::boltToWorld(physics::PivotJoint& bolt, physics::Space& space) {
     bolt.setFirst({&space.world(), bolt.second().body->position()});
     bolt.setActive(true);
+}
+
+Point WorldBodies::goalFoot(const GamePhysics& world) {
+    return {GOAL_X, world.getGroundYGraphics(GOAL_X) + GOAL_FOOT_DEPTH};
 }
 
 std::unique_ptr<Body> WorldBodies::makeGoalBar(Point foot) {

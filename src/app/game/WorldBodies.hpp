@@ -14,6 +14,9 @@ public:
     static constexpr double GOAL_WIDTH = 300;
     static constexpr double GOAL_HEIGHT = 1200;
 
+    /// Far below the course.
+    static constexpr Point TEE_PARKING_PLACE{0, 1000};
+
     struct TurfChunk {
         std::unique_ptr<physics::Body> body;
         /// In physics units; the chunk's picture has this radius in design units.
@@ -30,13 +33,22 @@ public:
     /// Leaves the ball static and upright, high over the start spot.
     static void putBallAtStart(physics::Body& ball);
 
+    /// Lets a ball that is over the start spot down to where it waits for a kick.
+    static void teeUpBall(GamePhysics& world);
+
+    /// Kicks with the power and the angle of the aiming arrow, for which 0 is straight up.
+    static void kickBall(GamePhysics& world, double arrowPower, double arrowAngle);
+
     /// The inactive joint that can hold the ball where it rests.
     [[nodiscard]] static std::unique_ptr<physics::PivotJoint> makeBolt(physics::Body& ball);
 
     /// Fastens the bolt to the world at the ball's position and activates it.
     static void boltToWorld(physics::PivotJoint& bolt, physics::Space& space);
 
-    /// The crossbar and the sensor above it, for a goal whose foot is midway between the posts.
+    /// Where the goal stands on the world's ground: midway between the posts, and a little below the surface.
+    [[nodiscard]] static Point goalFoot(const GamePhysics& world);
+
+    /// The crossbar and the sensor above it.
     [[nodiscard]] static std::unique_ptr<physics::Body> makeGoalBar(Point foot);
     [[nodiscard]] static std::unique_ptr<physics::Body> makeGoalTarget(Point foot);
 

@@ -2,15 +2,13 @@
 
 #include "app/Atlases.hpp"
 #include "app/PMConfig.hpp"
+#include "app/game/WorldBodies.hpp"
 #include "framework/base/GameBase.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "platform/host/Keys.hpp"
 
 namespace pm {
 namespace {
-
-/// Far below the course.
-constexpr Point TEE_START{0, 1000};
 
 // The spring that brings the screen back after a kick's jolt, per frame.
 constexpr double SHAKE_STIFFNESS = 0.7;
@@ -91,7 +89,7 @@ void GameScreen::createWorld() {
     physics->space.add(*ball->spring);
     physics->ball = ball->body.get();
 
-    tee = std::make_unique<Tee>(TEE_START.x, TEE_START.y);
+    tee = std::make_unique<Tee>(WorldBodies::TEE_PARKING_PLACE.x, WorldBodies::TEE_PARKING_PLACE.y);
     physics->space.add(*tee->body);
 
     player = std::make_unique<Player>(*physics);

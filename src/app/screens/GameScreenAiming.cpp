@@ -21,10 +21,6 @@ constexpr double TURF_DEPTH = 20;
 /// A release at this power or below kicks nothing.
 constexpr double WEAKEST_AIM = 0.09;
 
-/// From the arrow's power and angle to those of the physics world, whose angle 0 points right and not up.
-constexpr double KICK_POWER_OFFSET = -0.1;
-constexpr double KICK_ANGLE_OFFSET = 3 * std::numbers::pi / 2;
-
 constexpr int KICK_DELAY_FRAMES = 10;
 constexpr int KICK_TURF_CHUNKS = 10;
 constexpr int WATCH_DELAY_MS = 500;
@@ -157,7 +153,7 @@ void GameScreen::kick() {
     Audio::sfx->playShortAudioID(PMSfx::ID_kick);
     graphic->setPosition(graphic->position() + Point{std::sin(angle), -std::cos(angle)} * JOLT_DISTANCE);
 
-    physics->swingAtBall(swingArrow->power() + KICK_POWER_OFFSET, angle + KICK_ANGLE_OFFSET);
+    WorldBodies::kickBall(*physics, swingArrow->power(), angle);
     turf->add(KICK_TURF_CHUNKS, ball->physicsX(), ball->physicsY() + TURF_DEPTH, angle, *physics);
     if (_onTee) {
         tee->enabled = true;

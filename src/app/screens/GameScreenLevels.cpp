@@ -12,12 +12,7 @@
 namespace pm {
 namespace {
 
-constexpr double TITLE_GROUND_ROW = 780;
-
-// Design units.
-constexpr double GOAL_X = 500;
-constexpr double GOAL_FOOT_DEPTH = 10;
-constexpr double GOAL_HEIGHT = 200;
+constexpr double GOAL_HEIGHT = 200; ///< Design units.
 
 constexpr int NOTICE_DELAY_MS = 60;
 constexpr int TOUCH_DELAY_MS = 100;
@@ -72,8 +67,8 @@ void GameScreen::resetGame(bool firstTime) {
 
 void GameScreen::buildCourse(bool isTitleLevel) {
     if (isTitleLevel) {
-        terrain->flatLevel(TITLE_GROUND_ROW);
-        terrain->createGraphicsPhysicsFlat(TITLE_GROUND_ROW);
+        terrain->flatLevel(Terrain::TITLE_GROUND_ROW);
+        terrain->createGraphicsPhysicsFlat(Terrain::TITLE_GROUND_ROW);
     } else {
         terrain->findValidFromList(_seeds);
         terrain->createGraphicsPhysics();
@@ -86,13 +81,13 @@ void GameScreen::buildCourse(bool isTitleLevel) {
 }
 
 void GameScreen::buildGoal() {
-    goal = std::make_unique<Goal>(GOAL_X, physics->getGroundYGraphics(GOAL_X) + GOAL_FOOT_DEPTH, GOAL_HEIGHT);
+    const Point foot = WorldBodies::goalFoot(*physics);
+    goal = std::make_unique<Goal>(foot.x, foot.y, GOAL_HEIGHT);
     WorldBodies::placeGoal(*physics, *goal->bodyBar, *goal->bodyTarget);
 }
 
 void GameScreen::dropBallAtStart() {
-    physics->setStage(GamePhysics::STAGE_SWING);
-    physics->resetBall();
+    WorldBodies::teeUpBall(*physics);
     ball->followBody();
     player->standByBall(/*right=*/false, *ball);
 }

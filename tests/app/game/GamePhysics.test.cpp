@@ -56,8 +56,7 @@ protected:
 
     void putBallBack() {
         WorldBodies::putBallAtStart(*ball);
-        world.setStage(GamePhysics::STAGE_SWING);
-        world.resetBall();
+        WorldBodies::teeUpBall(world);
     }
 
     void fly(Point position, Point velocity) {
