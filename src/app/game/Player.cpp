@@ -49,7 +49,7 @@ const Footsteps& footstepsFor(double power) {
 
 } // namespace
 
-Player::Player(const GamePhysics& world) : flAnPlayer("player/player.amf", atlases::PLAYER, "ply"), _physics(world) {
+Player::Player(const GamePhysics& world) : flAnPlayer("player/player.amf", atlases::PLAYER, "ply"), physics(world) {
     flAnPlayer.resetTimelineOnSwitch = false;
     flAnPlayer.onlyRenderWhenDirty = false;
     flAnPlayer.gotoAndStop(static_cast<int>(FRAME_STILL));
@@ -135,7 +135,7 @@ Player::State Player::state() const {
 
 void Player::setGroundX(double x) {
     graphic->x = std::clamp(x, -maxX, maxX);
-    graphic->y = _physics.getGroundYGraphics(graphic->x);
+    graphic->y = physics.getGroundYGraphics(graphic->x);
 }
 
 void Player::showState(State frame, bool loops, int innerFrame, bool stopInner) {

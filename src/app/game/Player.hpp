@@ -22,7 +22,6 @@ public:
     };
     using enum State;
 
-    /// The world tells the height of the ground.
     explicit Player(const GamePhysics& world);
 
     /// Stands beside the ball and faces it, from its right or its left.
@@ -57,6 +56,9 @@ public:
     const gpu::QuadBatchPtr graphic = flAnPlayer.graphic;
     Tween toBallTween;
 
+    /// Tells the height of the ground.
+    const GamePhysics& physics;
+
 private:
     /// An `innerFrame` below 1 lets the movement run on.
     void showState(State frame, bool loops, int innerFrame = -1, bool stopInner = false);
@@ -73,7 +75,6 @@ private:
     /// Beside the ball, on the side where the kicker is.
     [[nodiscard]] double standingPlace(const Ball& ball) const;
 
-    const GamePhysics& _physics;
     double _power = 0; ///< Of the latest run-up, for the weight of the footsteps.
 };
 
