@@ -61,7 +61,6 @@ void Bitmap::copyPixels(const Bitmap& source, const Rectangle& area, Point corne
 }
 
 Rectangle Bitmap::visibleBounds() const {
-    const auto isVisible = [](Argb colour) { return colour >> 24 != 0; };
     Rectangle bounds;
     for (int y = 0; y < _height; ++y) {
         const auto line = row(y);

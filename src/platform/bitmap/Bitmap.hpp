@@ -11,6 +11,14 @@ namespace pm {
 /// A colour as 0xAARRGGBB, not premultiplied.
 using Argb = std::uint32_t;
 
+[[nodiscard]] constexpr std::uint32_t alphaOf(Argb colour) {
+    return colour >> 24;
+}
+
+[[nodiscard]] constexpr bool isVisible(Argb colour) {
+    return alphaOf(colour) != 0;
+}
+
 /// A picture in memory: rows of `Argb` pixels from the top left.
 /// Rectangles are in pixels, with fractions cut off, and are clipped to the picture.
 class Bitmap {

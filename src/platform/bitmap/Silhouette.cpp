@@ -13,14 +13,6 @@ constexpr int OPAQUE = 255;
 constexpr int ALPHA_SHIFT = 24;
 constexpr Argb RGB_MASK = 0x00FFFFFF;
 
-int alphaOf(Argb colour) {
-    return static_cast<int>(colour >> ALPHA_SHIFT);
-}
-
-bool isVisible(Argb colour) {
-    return alphaOf(colour) != 0;
-}
-
 Argb withAlpha(Argb colour, int alpha) {
     return (colour & RGB_MASK) | static_cast<Argb>(alpha) << ALPHA_SHIFT;
 }
@@ -81,7 +73,7 @@ void drawInnerShadow(Bitmap& bitmap, const InnerShadow& shadow) {
     for (int y = 0; y < bitmap.height(); ++y) {
         const auto row = bitmap.row(y);
         const auto shadeUnder = [&](PixelRun caster) {
-            const int amount = std::min((OPAQUE - alphaOf(caster.colour)) * shadow.strength, OPAQUE);
+            const int amount = std::min(static_cast<int>(OPAQUE - alphaOf(caster.colour)) * shadow.strength, OPAQUE);
             if (amount == 0) {
                 return;
             }
@@ -116,7 +108,7 @@ void smoothOutline(Bitmap& bitmap, Argb fringe) {
         smoothed[index] = alpha == 0 ? 0 : withAlpha(isVisible(colour) ? colour : fringe, alpha);
 
         // In a corner the smooth outline lies more than a pixel from the old one, so changes are followed outwards.
-        if (alpha != alphaOf(colour)) {
+        if (alpha != static_cast<int>(alphaOf(colour))) {
             pending.insert(pending.end(), {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}});
         }
     }

@@ -25,10 +25,6 @@ struct Pixel {
     [[nodiscard]] constexpr std::uint32_t packed() const { return alpha << 24 | red << 16 | green << 8 | blue; }
 };
 
-[[nodiscard]] constexpr std::uint32_t alphaOf(std::uint32_t colour) {
-    return colour >> 24;
-}
-
 /// The nearest channel value; 0 for what is not a number.
 [[nodiscard]] constexpr std::uint32_t toChannel(double value) {
     return value > 0 ? static_cast<std::uint32_t>(std::min(value + 0.5, double{Pixel::FULL})) : 0;
