@@ -9,6 +9,11 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor -Woverloaded-virtual)
 set(CMAKE_COMPILE_WARNING_AS_ERROR ${PITCHMOOR_WARNINGS_AS_ERRORS})
 
+# When it optimises, GCC 12 sees overlapping copies in any `"text" + std::string(...)`.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12\\.")
+    add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
+
 # A seed stands for one course only while reals are computed the same way on every processor.
 add_compile_options(-ffp-contract=off)
 
