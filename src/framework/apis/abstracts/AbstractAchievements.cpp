@@ -2,18 +2,11 @@
 
 #include "framework/apis/AchievementPopupCpu.hpp"
 #include "framework/apis/abstracts/AbstractImplementationError.hpp"
+#include "platform/core/Lookup.hpp"
 
 #include <utility>
 
 namespace pm {
-namespace {
-
-AchievementData* find(const StringMap<AchievementData*>& lookup, std::string_view key) {
-    const auto found = lookup.find(key);
-    return found != lookup.end() ? found->second : nullptr;
-}
-
-} // namespace
 
 void AbstractAchievements::addAchievement(std::string_view name, std::optional<std::string> id) {
     achievementsList.push_back({.id = std::move(id), .name = std::string(name)});
@@ -40,11 +33,11 @@ void AbstractAchievements::showAchievement(const AchievementData& achievement) c
 }
 
 AchievementData* AbstractAchievements::getByName(std::string_view name) {
-    return find(achievementsNamesLookup, name);
+    return valueOr(achievementsNamesLookup, name, nullptr);
 }
 
 AchievementData* AbstractAchievements::getByID(std::string_view id) {
-    return find(achievementsIDsLookup, id);
+    return valueOr(achievementsIDsLookup, id, nullptr);
 }
 
 } // namespace pm

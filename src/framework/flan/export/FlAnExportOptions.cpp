@@ -1,18 +1,13 @@
 #include "framework/flan/export/FlAnExportOptions.hpp"
 
+#include "platform/core/Lookup.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 
 namespace pm {
 namespace {
-
-template <typename Value>
-Value exactEntry(const StringMap<Value>& table, std::string_view path, std::type_identity_t<Value> otherwise) {
-    const auto entry = table.find(path);
-    return entry == table.end() ? otherwise : entry->second;
-}
 
 /// Starts from the root's entry, and combines it with the entry of each level on the way down to the path.
 template <typename Value, typename Combine>
@@ -120,7 +115,7 @@ void FlAnExportOptions::addStartFrame(const std::string& path, int startFrame) {
 }
 
 int FlAnExportOptions::getStartFrame(std::string_view path) const {
-    return exactEntry(_startFrame, path, 1);
+    return valueOr(_startFrame, path, 1);
 }
 
 void FlAnExportOptions::addEndFrame(const std::string& path, double endFrame) {
@@ -128,7 +123,7 @@ void FlAnExportOptions::addEndFrame(const std::string& path, double endFrame) {
 }
 
 int FlAnExportOptions::getEndFrame(std::string_view path) const {
-    return exactEntry(_endFrame, path, LAST_FRAME);
+    return valueOr(_endFrame, path, LAST_FRAME);
 }
 
 void FlAnExportOptions::addFreezeFrame(const std::string& path, int frame) {
@@ -136,7 +131,7 @@ void FlAnExportOptions::addFreezeFrame(const std::string& path, int frame) {
 }
 
 int FlAnExportOptions::getFreezeFrame(std::string_view path) const {
-    return exactEntry(_freezeFrame, path, NO_FREEZE);
+    return valueOr(_freezeFrame, path, NO_FREEZE);
 }
 
 void FlAnExportOptions::addFrameShift(const std::string& path, int shift) {
@@ -144,7 +139,7 @@ void FlAnExportOptions::addFrameShift(const std::string& path, int shift) {
 }
 
 int FlAnExportOptions::getFrameShift(std::string_view path) const {
-    return exactEntry(_frameShift, path, 0);
+    return valueOr(_frameShift, path, 0);
 }
 
 void FlAnExportOptions::addBreakApart(const std::string& path) {
@@ -152,7 +147,7 @@ void FlAnExportOptions::addBreakApart(const std::string& path) {
 }
 
 bool FlAnExportOptions::getBreakApart(std::string_view path) const {
-    return exactEntry(_breakApart, path, false);
+    return valueOr(_breakApart, path, false);
 }
 
 void FlAnExportOptions::addIgnore(const std::string& path) {
@@ -160,7 +155,7 @@ void FlAnExportOptions::addIgnore(const std::string& path) {
 }
 
 bool FlAnExportOptions::getIgnore(std::string_view path) const {
-    return exactEntry(_ignore, path, false);
+    return valueOr(_ignore, path, false);
 }
 
 void FlAnExportOptions::addSeparator(const std::string& path, bool separate) {
@@ -168,7 +163,7 @@ void FlAnExportOptions::addSeparator(const std::string& path, bool separate) {
 }
 
 bool FlAnExportOptions::getSeparator(std::string_view path) const {
-    return exactEntry(_separator, path, false);
+    return valueOr(_separator, path, false);
 }
 
 void FlAnExportOptions::addMaxSize(const std::string& path, Point size) {
@@ -176,7 +171,7 @@ void FlAnExportOptions::addMaxSize(const std::string& path, Point size) {
 }
 
 std::optional<Point> FlAnExportOptions::getMaxSize(std::string_view path) const {
-    return exactEntry(_maxSize, path, std::nullopt);
+    return valueOr(_maxSize, path, std::nullopt);
 }
 
 } // namespace pm

@@ -1,14 +1,14 @@
 // The forms by path. Each looks its path up and leaves the rest to the form by ID.
 
 #include "framework/flan/player/FlAnPlayer.hpp"
+#include "platform/core/Lookup.hpp"
 
 #include <utility>
 
 namespace pm {
 
 int FlAnPlayer::getPathID(std::string_view path) const {
-    const auto found = _pathIDLookup.find(path);
-    return found != _pathIDLookup.end() ? found->second : NO_PATH;
+    return valueOr(_pathIDLookup, path, NO_PATH);
 }
 
 void FlAnPlayer::play(std::string_view path) {

@@ -1,6 +1,7 @@
 // A player's operations on timelines: playback, gotos and listeners.
 
 #include "framework/flan/player/FlAnPlayer.hpp"
+#include "platform/core/Lookup.hpp"
 #include "platform/core/Random.hpp"
 
 #include <algorithm>
@@ -128,9 +129,7 @@ bool FlAnPlayer::hasFrameLabelByID(std::string_view label, int pathID) const {
 }
 
 int FlAnPlayer::frameOfLabel(const FlAnPlayerTimelineState& state, std::string_view label) const {
-    const StringMap<int>& labels = _flAnClip->timelineLibrary[state.libraryID].frameLabels;
-    const auto found = labels.find(label);
-    return found != labels.end() ? found->second : 0;
+    return valueOr(_flAnClip->timelineLibrary[state.libraryID].frameLabels, label, 0);
 }
 
 void FlAnPlayer::addFrameListenerByID(FrameListener listener, int frame, int pathID) {

@@ -1,6 +1,7 @@
 #include "framework/screens/screens/AbstractScreen.hpp"
 
 #include "framework/screens/ScreenManager.hpp"
+#include "platform/core/Lookup.hpp"
 
 #include <stdexcept>
 #include <utility>
@@ -83,8 +84,7 @@ std::shared_ptr<const Bitmap> AbstractScreen::getLoadedBitmapData(std::string_vi
 }
 
 LoadedAssetPtr AbstractScreen::holderOf(std::string_view name) const {
-    const auto found = _assetsLoaders.find(name);
-    return found != _assetsLoaders.end() ? found->second : nullptr;
+    return valueOr(_assetsLoaders, name, nullptr);
 }
 
 display::DisplayObjectPtr AbstractScreen::contentOf(std::string_view name) const {
