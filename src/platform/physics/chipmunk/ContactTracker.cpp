@@ -20,7 +20,7 @@ Point meanContactPoint(const cpArbiter* arbiter) {
     return toPoint(sum) / (2 * count);
 }
 
-bool isAtRest(const cpBody* body) {
+bool isImmobile(const cpBody* body) {
     const NativeBody& native = NativeBody::of(body);
     return native.owner().type() == BodyType::STATIC || native.isFrozen();
 }
@@ -63,7 +63,7 @@ void ContactTracker::beginStep() {
     for (Pair& pair : _pairs) {
         pair.isNew = false;
         // Chipmunk says nothing of bodies at rest, which go on touching.
-        pair.isTouching = isAtRest(pair.a) && isAtRest(pair.b);
+        pair.isTouching = isImmobile(pair.a) && isImmobile(pair.b);
     }
 }
 
