@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Pixel.hpp"
+#include "platform/extensions/views/Palette.hpp"
 #include "tools/baker/Track.hpp"
 
 namespace pm::baker {
@@ -15,9 +17,14 @@ struct Colour {
     return {mix(from.red, to.red, share), mix(from.green, to.green, share), mix(from.blue, to.blue, share)};
 }
 
-constexpr Colour INK{0x17, 0x32, 0x4D};
-constexpr Colour PAPER{0xFF, 0xFD, 0xF5};
-constexpr Colour GOLD{0xFF, 0xC9, 0x3C};
-constexpr Colour ACCENT{0xE8, 0x50, 0x3A};
+[[nodiscard]] constexpr Colour colourOf(Argb argb) {
+    const auto pixel = display::Pixel::of(argb);
+    return {static_cast<double>(pixel.red), static_cast<double>(pixel.green), static_cast<double>(pixel.blue)};
+}
+
+constexpr Colour INK = colourOf(extensions::palette::INK);
+constexpr Colour PAPER = colourOf(extensions::palette::PAPER);
+constexpr Colour GOLD = colourOf(extensions::palette::GOLD);
+constexpr Colour ACCENT = colourOf(extensions::palette::ACCENT);
 
 } // namespace pm::baker

@@ -1,12 +1,13 @@
 #include "tools/baker/Place.hpp"
 
+#include "platform/core/Angles.hpp"
 #include "tools/baker/Track.hpp"
 
 namespace pm::baker {
 
 Matrix Place::matrix() const {
     return Matrix::scaling(scale * width, scale * height)
-        .then(Matrix::rotation(turn * DEGREE))
+        .then(Matrix::rotation(turn * RADIANS_PER_DEGREE))
         .then(Matrix::translation(x, y));
 }
 
@@ -16,7 +17,7 @@ Place mix(const Place& from, const Place& to, double share) {
 }
 
 Point bearing(double degrees, double distance) {
-    return Matrix::rotation(degrees * DEGREE).apply({0, -distance});
+    return Matrix::rotation(degrees * RADIANS_PER_DEGREE).apply({0, -distance});
 }
 
 } // namespace pm::baker

@@ -2,12 +2,7 @@
 
 #include "platform/core/Matrix.hpp"
 
-#include <numbers>
-
 namespace pm::baker {
-
-/// One degree in radians. The rigs count in degrees.
-constexpr double DEGREE = std::numbers::pi / 180;
 
 /// Where a part stands in its timeline, in terms that can be eased. A part of scale 0 is left out.
 struct Place {

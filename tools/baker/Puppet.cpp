@@ -1,5 +1,7 @@
 #include "tools/baker/Puppet.hpp"
 
+#include "platform/core/Angles.hpp"
+
 namespace pm::baker {
 namespace {
 
@@ -46,8 +48,9 @@ public:
     /// Bends the knee forward so that the ankle meets the foot, or comes as near as the leg reaches.
     void addLeg(const std::string& side, Point hip, const Foot& foot) {
         const Point reach = Point{foot.x, foot.y - ANKLE_HEIGHT} - hip;
-        const double swing = std::atan2(reach.x, reach.y) / DEGREE;
-        const double bend = std::acos(std::min(1.0, std::hypot(reach.x, reach.y) / (2 * LEG_BONE))) / DEGREE;
+        const double swing = std::atan2(reach.x, reach.y) / RADIANS_PER_DEGREE;
+        const double bend =
+            std::acos(std::min(1.0, std::hypot(reach.x, reach.y) / (2 * LEG_BONE))) / RADIANS_PER_DEGREE;
         const Matrix thigh = bone(hip, swing + bend).matrix();
         const Matrix shin = bone({0, LEG_BONE}, -2 * bend).within(thigh);
         add(side + "Shin", shin);

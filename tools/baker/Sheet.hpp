@@ -4,7 +4,6 @@
 #include "tools/baker/Palette.hpp"
 
 #include <filesystem>
-#include <optional>
 
 namespace pm::baker {
 

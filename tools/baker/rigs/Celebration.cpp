@@ -14,11 +14,6 @@ constexpr int BANK_FRAME = 55;
 
 constexpr double CENTRE_Y = -200;
 
-struct Letter {
-    const char* id;
-    double x;
-};
-
 constexpr std::array<Letter, 5> LETTERS{{{"G", -185}, {"O", -61}, {"A", 55}, {"L", 155}, {"bang", 226}}};
 
 /// Springs up at its place, and shrinks away at the end.

@@ -15,6 +15,12 @@ using Clip = display::TimelineClipPtr;
 [[nodiscard]] Clip kicker(const Art& art);
 [[nodiscard]] Clip loading(const Art& art);
 
+/// A picture that is one letter of a word, and its place along the word.
+struct Letter {
+    const char* id;
+    double x;
+};
+
 /// The last frame of the title, on which it is gone.
 constexpr int TITLE_FRAMES = 20;
 

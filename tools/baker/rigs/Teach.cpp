@@ -1,3 +1,4 @@
+#include "platform/core/Angles.hpp"
 #include "tools/baker/rigs/Rigs.hpp"
 
 namespace pm::baker::rigs {
@@ -19,7 +20,7 @@ void addDrag(Timeline& teach, const Art& art) {
     constexpr double POWER = 0.85;
     const Track<double> pull{{PRESS_FRAME + 4, 0}, {PULLED_FRAME, 1}};
     const Point aim = ANCHOR - PULLED;
-    const Matrix arrow = Place{ANCHOR.x, ANCHOR.y, 1, std::atan2(aim.y, aim.x) / DEGREE}.matrix();
+    const Matrix arrow = Place{ANCHOR.x, ANCHOR.y, 1, std::atan2(aim.y, aim.x) / RADIANS_PER_DEGREE}.matrix();
     const Sheet sheet = art.sheet("hud");
 
     for (int frame = PRESS_FRAME; frame <= RELEASE_FRAME; ++frame) {

@@ -5,11 +5,6 @@
 namespace pm::baker::rigs {
 namespace {
 
-struct Letter {
-    const char* id;
-    double x;
-};
-
 constexpr std::array<Letter, 9> LETTERS{
     {{"P", -378}, {"I", -310}, {"T", -242}, {"C", -145}, {"H", -24}, {"M", 111}, {"O", 241}, {"O", 359}, {"R", 469}}};
 
