@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-struct GameScreenAiming : test::GameTest {
+struct GameScreenAimingTest : test::GameTest {
     [[nodiscard]] SwingArrow& arrow() const { return *screen().swingArrow; }
     [[nodiscard]] bool isBallFlying() const { return screen().physics->stage() == GamePhysics::STAGE_MOVING; }
 
@@ -20,7 +20,7 @@ struct GameScreenAiming : test::GameTest {
     }
 };
 
-TEST_F(GameScreenAiming, FirstTouchOnlyTakesTheTitleAway) {
+TEST_F(GameScreenAimingTest, FirstTouchOnlyTakesTheTitleAway) {
     startAtTitle();
     EXPECT_TRUE(isShown("tapToPlay"));
     aim(WILD_SHOT);
@@ -36,7 +36,7 @@ TEST_F(GameScreenAiming, FirstTouchOnlyTakesTheTitleAway) {
     EXPECT_TRUE(kicksOnRelease());
 }
 
-TEST_F(GameScreenAiming, DragSetsTheArrowAndBacksTheKickerOff) {
+TEST_F(GameScreenAimingTest, DragSetsTheArrowAndBacksTheKickerOff) {
     start();
     const struct {
         test::Aim dragged;
@@ -56,7 +56,7 @@ TEST_F(GameScreenAiming, DragSetsTheArrowAndBacksTheKickerOff) {
     }
 }
 
-TEST_F(GameScreenAiming, WeakReleaseKicksNothingAndOffersTheHintAgain) {
+TEST_F(GameScreenAimingTest, WeakReleaseKicksNothingAndOffersTheHintAgain) {
     start();
     aim({0.089, 1});
     EXPECT_FALSE(kicksOnRelease());
@@ -65,7 +65,7 @@ TEST_F(GameScreenAiming, WeakReleaseKicksNothingAndOffersTheHintAgain) {
     EXPECT_TRUE(kicksOnRelease());
 }
 
-TEST_F(GameScreenAiming, BallLeavesAlongTheArrowOnTheTenthFrame) {
+TEST_F(GameScreenAimingTest, BallLeavesAlongTheArrowOnTheTenthFrame) {
     start();
     aim({0.5, 0.7});
     host.sounds().clear();
@@ -93,7 +93,7 @@ TEST_F(GameScreenAiming, BallLeavesAlongTheArrowOnTheTenthFrame) {
     EXPECT_NEAR(screen().graphic->x, 0, 0.01) << "and settles";
 }
 
-TEST_F(GameScreenAiming, TouchThatBeginsInFlightNeverKicks) {
+TEST_F(GameScreenAimingTest, TouchThatBeginsInFlightNeverKicks) {
     start();
     kick(SHORT_SHOT);
     aim(WILD_SHOT);
@@ -106,7 +106,7 @@ TEST_F(GameScreenAiming, TouchThatBeginsInFlightNeverKicks) {
     EXPECT_THAT(shotsLeft(), Pair(1, 0));
 }
 
-TEST_F(GameScreenAiming, SecondFingerDoesNotSpoilTheAim) {
+TEST_F(GameScreenAimingTest, SecondFingerDoesNotSpoilTheAim) {
     start();
     aim({0.3, 1});
     for (const Point point : {Point{300, 100}, MUTE_CORNER}) {
@@ -121,7 +121,7 @@ TEST_F(GameScreenAiming, SecondFingerDoesNotSpoilTheAim) {
     EXPECT_TRUE(kicksOnRelease());
 }
 
-TEST_F(GameScreenAiming, ReleaseInTheMuteCornerCallsTheKickOff) {
+TEST_F(GameScreenAimingTest, ReleaseInTheMuteCornerCallsTheKickOff) {
     start();
     aim({0.3, 1});
     host.release(onStage(MUTE_CORNER));
@@ -132,7 +132,7 @@ TEST_F(GameScreenAiming, ReleaseInTheMuteCornerCallsTheKickOff) {
     EXPECT_FALSE(kicksOnRelease()) << "a later touch that slides out of the corner has aimed nothing";
 }
 
-TEST_F(GameScreenAiming, LosingTheFocusWhileAimingCostsNoShot) {
+TEST_F(GameScreenAimingTest, LosingTheFocusWhileAimingCostsNoShot) {
     start();
     aim(WILD_SHOT);
     host.setFocus(false);
@@ -142,7 +142,7 @@ TEST_F(GameScreenAiming, LosingTheFocusWhileAimingCostsNoShot) {
     kick(SHORT_SHOT);
 }
 
-TEST_F(GameScreenAiming, ArrowDoesNotStayOnTheEndMenu) {
+TEST_F(GameScreenAimingTest, ArrowDoesNotStayOnTheEndMenu) {
     start();
     shoot(WILD_SHOT);
     kick(WILD_SHOT);
@@ -152,7 +152,7 @@ TEST_F(GameScreenAiming, ArrowDoesNotStayOnTheEndMenu) {
     EXPECT_FALSE(arrow().graphic->visible);
 }
 
-TEST_F(GameScreenAiming, KickDuringTheCelebrationDoesNotReachIntoTheNextLevel) {
+TEST_F(GameScreenAimingTest, KickDuringTheCelebrationDoesNotReachIntoTheNextLevel) {
     start();
     // The foot meets the ball before the notice, while it shows, and after the level has been built.
     for (const int releaseMs : {2700, 2840, 2950}) {
@@ -172,7 +172,7 @@ TEST_F(GameScreenAiming, KickDuringTheCelebrationDoesNotReachIntoTheNextLevel) {
     }
 }
 
-TEST_F(GameScreenAiming, KickIsCalledOffWhenTheBallRollsAwayFirst) {
+TEST_F(GameScreenAimingTest, KickIsCalledOffWhenTheBallRollsAwayFirst) {
     start();
     shoot(SHORT_SHOT);
     aim(SHORT_SHOT);
@@ -183,7 +183,7 @@ TEST_F(GameScreenAiming, KickIsCalledOffWhenTheBallRollsAwayFirst) {
     EXPECT_FALSE(isBallFlying());
 }
 
-TEST_F(GameScreenAiming, KickerRunsUpAgainAfterAFlightThatNeverGotGoing) {
+TEST_F(GameScreenAimingTest, KickerRunsUpAgainAfterAFlightThatNeverGotGoing) {
     start();
     shoot(SHORT_SHOT);
     kick(SHORT_SHOT);
@@ -196,7 +196,7 @@ TEST_F(GameScreenAiming, KickerRunsUpAgainAfterAFlightThatNeverGotGoing) {
     EXPECT_EQ(screen().player->state(), Player::FRAME_RUNUP);
 }
 
-TEST_F(GameScreenAiming, TouchesAreOffWhileALevelIsBuilt) {
+TEST_F(GameScreenAimingTest, TouchesAreOffWhileALevelIsBuilt) {
     start();
     scoreGoal();
     runUntil([this] { return isShown("generating"); });

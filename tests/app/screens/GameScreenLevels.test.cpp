@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Pair;
 
-struct GameScreenLevels : test::GameTest {
+struct GameScreenLevelsTest : test::GameTest {
     void signIn() {
         services->signInSucceeded.dispatch();
         runUntil([this] { return services->requests.back() == "load"; });
@@ -24,7 +24,7 @@ struct GameScreenLevels : test::GameTest {
     std::shared_ptr<test::ScriptedGameServices> services = test::ScriptedGameServices::install();
 };
 
-TEST_F(GameScreenLevels, TitleLevelIsFlatWithTheBallOnItsTee) {
+TEST_F(GameScreenLevelsTest, TitleLevelIsFlatWithTheBallOnItsTee) {
     startAtTitle();
     EXPECT_NEAR(screen().ball->graphic->x, -450, 1e-6);
     EXPECT_NEAR(screen().ball->graphic->y, 290 - 33.6, 1e-6);
@@ -35,7 +35,7 @@ TEST_F(GameScreenLevels, TitleLevelIsFlatWithTheBallOnItsTee) {
     EXPECT_THAT(shotsLeft(), Pair(2, 0));
 }
 
-TEST_F(GameScreenLevels, FirstShotGoalBanksAnExtraShotAndLeadsToAGeneratedLevel) {
+TEST_F(GameScreenLevelsTest, FirstShotGoalBanksAnExtraShotAndLeadsToAGeneratedLevel) {
     start();
     scoreGoal();
     EXPECT_EQ(hud().score(), 1);
@@ -62,7 +62,7 @@ TEST_F(GameScreenLevels, FirstShotGoalBanksAnExtraShotAndLeadsToAGeneratedLevel)
     EXPECT_EQ(screen().turf->graphic->numQuads(), 0U);
 }
 
-TEST_F(GameScreenLevels, SecondShotGoalBanksNothing) {
+TEST_F(GameScreenLevelsTest, SecondShotGoalBanksNothing) {
     start();
     shoot(WILD_SHOT);
     scoreGoal();
@@ -71,7 +71,7 @@ TEST_F(GameScreenLevels, SecondShotGoalBanksNothing) {
     EXPECT_THAT(shotsLeft(), Pair(2, 0));
 }
 
-TEST_F(GameScreenLevels, GoalOnAnExtraShotSpendsIt) {
+TEST_F(GameScreenLevelsTest, GoalOnAnExtraShotSpendsIt) {
     start();
     scoreGoal();
     waitForNextLevel();
@@ -86,7 +86,7 @@ TEST_F(GameScreenLevels, GoalOnAnExtraShotSpendsIt) {
     EXPECT_THAT(shotsLeft(), Pair(2, 0));
 }
 
-TEST_F(GameScreenLevels, BallAtRestCostsAShotAndTheKickerRidesToIt) {
+TEST_F(GameScreenLevelsTest, BallAtRestCostsAShotAndTheKickerRidesToIt) {
     start();
     shoot({0.3, 0.6});
     EXPECT_THAT(shotsLeft(), Pair(1, 0));
@@ -100,7 +100,7 @@ TEST_F(GameScreenLevels, BallAtRestCostsAShotAndTheKickerRidesToIt) {
     EXPECT_NEAR(screen().player->groundX(), screen().ball->physicsX() - 40, 0.5);
 }
 
-TEST_F(GameScreenLevels, HardBounceThrowsUpTurf) {
+TEST_F(GameScreenLevelsTest, HardBounceThrowsUpTurf) {
     start();
     kick({0.45, 0});
     host.runFrames();
@@ -109,7 +109,7 @@ TEST_F(GameScreenLevels, HardBounceThrowsUpTurf) {
     EXPECT_GE(screen().turf->graphic->numQuads(), 13U);
 }
 
-TEST_F(GameScreenLevels, LeavingTheCourseCostsAShotAndPutsTheBallBackOnItsTee) {
+TEST_F(GameScreenLevelsTest, LeavingTheCourseCostsAShotAndPutsTheBallBackOnItsTee) {
     start();
     const Point startSpot = screen().ball->graphic->position();
     shoot(WILD_SHOT);
@@ -124,7 +124,7 @@ TEST_F(GameScreenLevels, LeavingTheCourseCostsAShotAndPutsTheBallBackOnItsTee) {
     EXPECT_TRUE(screen().tee->enabled);
 }
 
-TEST_F(GameScreenLevels, KickerGivesUpHisRideToABallThatRollsOffTheCourse) {
+TEST_F(GameScreenLevelsTest, KickerGivesUpHisRideToABallThatRollsOffTheCourse) {
     start();
     shoot({0.3, 0.6});
     screen().ball->body->setPosition({7000, 0});
@@ -133,7 +133,7 @@ TEST_F(GameScreenLevels, KickerGivesUpHisRideToABallThatRollsOffTheCourse) {
     EXPECT_NEAR(screen().player->groundX(), -490, 1e-6);
 }
 
-TEST_F(GameScreenLevels, LastShotEndsTheGameAndPlayAgainStartsANewOne) {
+TEST_F(GameScreenLevelsTest, LastShotEndsTheGameAndPlayAgainStartsANewOne) {
     start();
     scoreGoal();
     waitForNextLevel();
@@ -157,7 +157,7 @@ TEST_F(GameScreenLevels, LastShotEndsTheGameAndPlayAgainStartsANewOne) {
     kick(SHORT_SHOT);
 }
 
-TEST_F(GameScreenLevels, BallThatRollsOnBehindTheMenuNeitherScoresNorEndsTheGameAgain) {
+TEST_F(GameScreenLevelsTest, BallThatRollsOnBehindTheMenuNeitherScoresNorEndsTheGameAgain) {
     start();
     shoot(SHORT_SHOT);
     shoot(SHORT_SHOT);
@@ -171,7 +171,7 @@ TEST_F(GameScreenLevels, BallThatRollsOnBehindTheMenuNeitherScoresNorEndsTheGame
     EXPECT_EQ(std::ranges::count(analytics->views, "MenuScreen"), 1);
 }
 
-TEST_F(GameScreenLevels, NewBestIsSubmittedOnceAndItsAchievementsAtEveryGameEnd) {
+TEST_F(GameScreenLevelsTest, NewBestIsSubmittedOnceAndItsAchievementsAtEveryGameEnd) {
     start();
     signIn();
     while (hud().score() < 10) {
@@ -192,7 +192,7 @@ TEST_F(GameScreenLevels, NewBestIsSubmittedOnceAndItsAchievementsAtEveryGameEnd)
     EXPECT_THAT(services->requests, ElementsAre(unlock));
 }
 
-TEST_F(GameScreenLevels, MenuButtonsOpenTheServicesOnlyOnceSignedIn) {
+TEST_F(GameScreenLevelsTest, MenuButtonsOpenTheServicesOnlyOnceSignedIn) {
     start();
     loseGame();
     host.sounds().clear();

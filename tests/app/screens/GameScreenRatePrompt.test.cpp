@@ -17,8 +17,8 @@ struct CountingPrompt final : RatePrompt {
     int events = 0;
 };
 
-struct GameScreenRatePrompt : test::GameTest {
-    explicit GameScreenRatePrompt(test::HostOptions options = {}) : GameTest(std::move(options)) {
+struct GameScreenRatePromptTest : test::GameTest {
+    explicit GameScreenRatePromptTest(test::HostOptions options = {}) : GameTest(std::move(options)) {
         RatePrompt::setProvider([created = prompt](const extensions::RatePromptSettings& settings) {
             created->settings = settings;
             return created;
@@ -37,11 +37,11 @@ struct GameScreenRatePrompt : test::GameTest {
     std::shared_ptr<CountingPrompt> prompt = std::make_shared<CountingPrompt>();
 };
 
-struct GameScreenRatePromptInGerman : GameScreenRatePrompt {
-    GameScreenRatePromptInGerman() : GameScreenRatePrompt({.languages = {"de-DE"}}) {}
+struct GameScreenRatePromptInGerman : GameScreenRatePromptTest {
+    GameScreenRatePromptInGerman() : GameScreenRatePromptTest({.languages = {"de-DE"}}) {}
 };
 
-TEST_F(GameScreenRatePrompt, HearsOfEveryLaunchAndReportsItsEvents) {
+TEST_F(GameScreenRatePromptTest, HearsOfEveryLaunchAndReportsItsEvents) {
     startAtTitle();
     EXPECT_EQ(prompt->settings.title, "Rate Pitchmoor?");
     host.invoke();
@@ -56,7 +56,7 @@ TEST_F(GameScreenRatePrompt, HearsOfEveryLaunchAndReportsItsEvents) {
                 ElementsAre("TitleScreen", "PromptScreen", "RateScreen", "LaterScreen", "NeverScreen"));
 }
 
-TEST_F(GameScreenRatePrompt, CountsANewBestFromTheSecondGameOn) {
+TEST_F(GameScreenRatePromptTest, CountsANewBestFromTheSecondGameOn) {
     start();
     playGameOf(1);
     playGameOf(1);

@@ -8,11 +8,11 @@
 namespace pm {
 namespace {
 
-struct AchievementPopupTest : testing::Test {
+struct AchievementPopupCpuTest : testing::Test {
     test::ManualClock clock;
     display::TimelineClipPtr clip = std::make_shared<display::TimelineClip>();
 
-    AchievementPopupTest() {
+    AchievementPopupCpuTest() {
         clip->addFrame({});
         clip->addFrame({}, "first");
         clip->addFrame({}, "second");
@@ -25,7 +25,7 @@ struct AchievementPopupTest : testing::Test {
     }
 };
 
-TEST_F(AchievementPopupTest, QueuedNamesShowForSixSecondsEach) {
+TEST_F(AchievementPopupCpuTest, QueuedNamesShowForSixSecondsEach) {
     AchievementPopupCpu popup(clip, AchievementPopupCpu::BOTTOM_CENTER);
     EXPECT_FALSE(clip->visible());
     popup.display("first");
@@ -49,7 +49,7 @@ TEST_F(AchievementPopupTest, QueuedNamesShowForSixSecondsEach) {
     EXPECT_FALSE(clip->visible());
 }
 
-TEST_F(AchievementPopupTest, OffsetsAreMeasuredInwards) {
+TEST_F(AchievementPopupCpuTest, OffsetsAreMeasuredInwards) {
     using enum AchievementPopupCpu::Position;
     const std::pair<AchievementPopupCpu::Position, Point> cases[] = {
         {TOP_RIGHT, {620, -350}},

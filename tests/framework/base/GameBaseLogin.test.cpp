@@ -69,7 +69,7 @@ const LoginPath PATHS[] = {
     {.name = "RefusalComesLate", .signInAt = 11000, .signsIn = false, .answer = "true at 10000"},
 };
 
-struct GameBaseLogin : testing::TestWithParam<LoginPath> {
+struct GameBaseLoginTest : testing::TestWithParam<LoginPath> {
     test::TestHost host;
     std::shared_ptr<test::ScriptedGameServices> services = test::ScriptedGameServices::install();
     SigningInGame& game = host.launch<SigningInGame>();
@@ -96,7 +96,7 @@ struct GameBaseLogin : testing::TestWithParam<LoginPath> {
     }
 };
 
-TEST_P(GameBaseLogin, AnswersOnceAndPublishesOnlyAFullSuccess) {
+TEST_P(GameBaseLoginTest, AnswersOnceAndPublishesOnlyAFullSuccess) {
     follow(GetParam());
     EXPECT_EQ(answers, GetParam().answer);
     EXPECT_EQ(API::api != nullptr, GetParam().isPublished);
@@ -104,9 +104,9 @@ TEST_P(GameBaseLogin, AnswersOnceAndPublishesOnlyAFullSuccess) {
     EXPECT_EQ(API::achievements && API::achievements->getByName("first"), GetParam().isPublished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, GameBaseLogin, testing::ValuesIn(PATHS), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Paths, GameBaseLoginTest, testing::ValuesIn(PATHS), testing::PrintToStringParamName());
 
-TEST_F(GameBaseLogin, LogoutPutsTheLocalServicesInPlaceOfASignedInPlayers) {
+TEST_F(GameBaseLoginTest, LogoutPutsTheLocalServicesInPlaceOfASignedInPlayers) {
     API::logoutMethod();
     EXPECT_EQ(API::api, nullptr);
 

@@ -31,9 +31,9 @@ struct Files final : AbstractAssetSource {
     }
 };
 
-class Atlases : public testing::Test {
+class TextureManagerTest : public testing::Test {
 protected:
-    explicit Atlases(test::HostOptions options = {}) : host(std::move(options)) {
+    explicit TextureManagerTest(test::HostOptions options = {}) : host(std::move(options)) {
         auto source = std::make_unique<Files>();
         files = source.get();
         AssetManager::setAssetSource(std::move(source));
@@ -79,7 +79,7 @@ protected:
     const TextureManager::Callback answer = [this] { ++answers; };
 };
 
-TEST_F(Atlases, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
+TEST_F(TextureManagerTest, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
     describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply3x"});
     describe("a1.xml", {"ply007", "score1", "tee"}, 11);
     describe("a3.xml", {"ply4"});
@@ -99,7 +99,7 @@ TEST_F(Atlases, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
     EXPECT_FALSE(TextureManager::getTextureByName("b", "tee"));
 }
 
-TEST_F(Atlases, TheBestAllowedImageIsChosen) {
+TEST_F(TextureManagerTest, TheBestAllowedImageIsChosen) {
     struct Case {
         std::vector<std::string> present;
         int maxSize;
@@ -127,7 +127,7 @@ TEST_F(Atlases, TheBestAllowedImageIsChosen) {
     }
 }
 
-TEST_F(Atlases, OnlyCompressedPagesLoadDuringTheCall) {
+TEST_F(TextureManagerTest, OnlyCompressedPagesLoadDuringTheCall) {
     addSimple("png");
     addSimple("atf", ".atf");
     addSimple("forced", ".atf");
@@ -144,7 +144,7 @@ TEST_F(Atlases, OnlyCompressedPagesLoadDuringTheCall) {
     EXPECT_EQ(answers, 4) << "a loaded atlas answers at once";
 }
 
-TEST_F(Atlases, ASecondLoadJoinsOneWithoutACallbackAndIsIgnoredByOneWith) {
+TEST_F(TextureManagerTest, ASecondLoadJoinsOneWithoutACallbackAndIsIgnoredByOneWith) {
     addSimple("a");
     TextureManager::loadAtlas("a");
     TextureManager::loadAtlas("a", answer);
@@ -154,7 +154,7 @@ TEST_F(Atlases, ASecondLoadJoinsOneWithoutACallbackAndIsIgnoredByOneWith) {
     EXPECT_THAT(files->read, ElementsAre("a.xml", "a.png"));
 }
 
-TEST_F(Atlases, AFailedLoadAnswersOnceAndNamesTheFile) {
+TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
     write("badXml.xml", "<TextureAtlas><SubT");
     write("badNumber.xml", "<TextureAtlas><SubTexture name='a' x='nan'/></TextureAtlas>");
     for (const char* id : {"noImage.xml", "badPng.xml", "badAtf.xml", "pages0.xml", "pages1.xml"}) {
@@ -185,7 +185,7 @@ TEST_F(Atlases, AFailedLoadAnswersOnceAndNamesTheFile) {
     EXPECT_FALSE(TextureManager::getLoadError("pages"));
 }
 
-TEST_F(Atlases, UnloadingFreesThePagesAndCancelsALoad) {
+TEST_F(TextureManagerTest, UnloadingFreesThePagesAndCancelsALoad) {
     addSimple("a");
     load("a");
     const ImageList before = TextureManager::getImageList("a", "i");
@@ -203,7 +203,7 @@ TEST_F(Atlases, UnloadingFreesThePagesAndCancelsALoad) {
     EXPECT_FALSE(TextureManager::getImageList("a", "i")->front()->texture()->isDisposed());
 }
 
-TEST_F(Atlases, OnlyAnotherFileReplacesAnAtlasAndWhatWasTakenFromItLasts) {
+TEST_F(TextureManagerTest, OnlyAnotherFileReplacesAnAtlasAndWhatWasTakenFromItLasts) {
     addSimple("a");
     addSimple("b");
     TextureManager::addAtlas("a", "a", {"other"});
@@ -221,7 +221,7 @@ TEST_F(Atlases, OnlyAnotherFileReplacesAnAtlasAndWhatWasTakenFromItLasts) {
     EXPECT_EQ(answers, 2) << "the load of a replaced atlas still answers";
 }
 
-TEST_F(Atlases, ACallbackMayDestroyItsAtlas) {
+TEST_F(TextureManagerTest, ACallbackMayDestroyItsAtlas) {
     for (const char* type : {".png", ".atf"}) {
         addSimple("a", type);
         TextureManager::loadAtlas(
@@ -232,7 +232,7 @@ TEST_F(Atlases, ACallbackMayDestroyItsAtlas) {
     }
 }
 
-TEST_F(Atlases, AnAddBatchWorksInSlicesWithPausesBetween) {
+TEST_F(TextureManagerTest, AnAddBatchWorksInSlicesWithPausesBetween) {
     const std::vector<std::string> names{"a", "b", "c", "d", "e"};
     for (const std::string& name : names) {
         describe(name + ".xml", {});
@@ -248,7 +248,7 @@ TEST_F(Atlases, AnAddBatchWorksInSlicesWithPausesBetween) {
     EXPECT_EQ(answers, 1);
 }
 
-TEST_F(Atlases, ALoadBatchPausesBetweenAtlasesButNotAfterTheLast) {
+TEST_F(TextureManagerTest, ALoadBatchPausesBetweenAtlasesButNotAfterTheLast) {
     for (const char* name : {"a", "b", "c"}) {
         addSimple(name, ".atf");
     }
@@ -260,7 +260,7 @@ TEST_F(Atlases, ALoadBatchPausesBetweenAtlasesButNotAfterTheLast) {
     EXPECT_EQ(answers, 1);
 }
 
-TEST_F(Atlases, NoBatchHangs) {
+TEST_F(TextureManagerTest, NoBatchHangs) {
     addSimple("busy");
     addSimple("doomed");
     TextureManager::addAtlas("missing", "missing");
@@ -293,12 +293,12 @@ TEST_F(Atlases, NoBatchHangs) {
     }
 }
 
-class DrawnAtlases : public Atlases {
+class TextureManagerDrawn : public TextureManagerTest {
 protected:
-    DrawnAtlases() : Atlases({.width = 32, .height = 32, .rendering = test::Rendering::REAL}) {}
+    TextureManagerDrawn() : TextureManagerTest({.width = 32, .height = 32, .rendering = test::Rendering::REAL}) {}
 };
 
-TEST_F(DrawnAtlases, EveryTierAndScaleShowsTheSamePictureAlsoAfterALostContext) {
+TEST_F(TextureManagerDrawn, EveryTierAndScaleShowsTheSamePictureAlsoAfterALostContext) {
     constexpr Argb RED = 0xFFFF0000;
     gpu::Layer::handleLostContext = true;
     gpu::Layer layer(host.stage(), std::make_shared<gpu::Sprite>());

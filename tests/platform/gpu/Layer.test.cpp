@@ -15,9 +15,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class GpuLayer : public testing::Test {
+class LayerTest : public testing::Test {
 protected:
-    GpuLayer() {
+    LayerTest() {
         layer.start();
         host.runFrames();
     }
@@ -48,7 +48,7 @@ protected:
     std::vector<std::string> touched;
 };
 
-TEST_F(GpuLayer, TheRootIsAnnouncedOnceAndLater) {
+TEST_F(LayerTest, TheRootIsAnnouncedOnceAndLater) {
     Layer second(host.stage(), std::make_shared<Sprite>());
     int calls = 0;
     const Connection created = second.rootCreated.add([&] { ++calls; });
@@ -63,7 +63,7 @@ TEST_F(GpuLayer, TheRootIsAnnouncedOnceAndLater) {
     EXPECT_TRUE(second.canCreateTexture(64));
 }
 
-TEST_F(GpuLayer, ContentIsShiftedScaledSkewedTurnedAndPlacedInThatOrder) {
+TEST_F(LayerTest, ContentIsShiftedScaledSkewedTurnedAndPlacedInThatOrder) {
     root->x = 1000;
     const auto image = add<Image>(*root, square);
     image->pivotX = 10;
@@ -81,7 +81,7 @@ TEST_F(GpuLayer, ContentIsShiftedScaledSkewedTurnedAndPlacedInThatOrder) {
     EXPECT_NEAR(image->globalToLocal(global).y, 22, 1e-9);
 }
 
-TEST_F(GpuLayer, ChildrenMoveBetweenSpritesAndNeverFormACircle) {
+TEST_F(LayerTest, ChildrenMoveBetweenSpritesAndNeverFormACircle) {
     const auto inner = add<Sprite>(*root);
     const auto first = add<Image>(*root, square);
     const auto second = add<Image>(*root, square);
@@ -94,7 +94,7 @@ TEST_F(GpuLayer, ChildrenMoveBetweenSpritesAndNeverFormACircle) {
     EXPECT_THROW(inner->addChild(root), std::invalid_argument);
 }
 
-TEST_F(GpuLayer, ATouchGoesToTheTopmostTouchableObjectAndItsParentsUntilItEnds) {
+TEST_F(LayerTest, ATouchGoesToTheTopmostTouchableObjectAndItsParentsUntilItEnds) {
     const auto batch = add<QuadBatch>(*root);
     batch->addImage(Image(square), 1, {});
     batch->addImage(Image(square), 1, Matrix::translation(300, 300));
@@ -113,14 +113,14 @@ TEST_F(GpuLayer, ATouchGoesToTheTopmostTouchableObjectAndItsParentsUntilItEnds) 
     EXPECT_THAT(touchedBy({50, 50}), ElementsAre());
 }
 
-TEST_F(GpuLayer, ATouchedObjectMayRemoveItself) {
+TEST_F(LayerTest, ATouchedObjectMayRemoveItself) {
     Image& image = *add<Image>(*root, square);
     listen(image, "image");
     const Connection remover = image.touched.add([&](const TouchEvent&) { root->removeChildren(); });
     EXPECT_THAT(touchedBy({50, 50}), ElementsAre("image"));
 }
 
-TEST_F(GpuLayer, NeighboursOnOnePageShareADrawCallAcrossObjects) {
+TEST_F(LayerTest, NeighboursOnOnePageShareADrawCallAcrossObjects) {
     const Image region(std::make_shared<Texture>(*square, TextureRegion{.area = {0, 0, 10, 10}}));
     add<Image>(*root, square);
     add<QuadBatch>(*add<Sprite>(*root))->addImage(region);
@@ -138,7 +138,7 @@ TEST_F(GpuLayer, NeighboursOnOnePageShareADrawCallAcrossObjects) {
     EXPECT_EQ(Texture::liveCount(), 1);
 }
 
-TEST_F(GpuLayer, ASteadyFrameAllocatesNothing) {
+TEST_F(LayerTest, ASteadyFrameAllocatesNothing) {
     const Image image(square);
     QuadBatch part;
     const auto batch = add<QuadBatch>(*root);
@@ -165,7 +165,7 @@ TEST_F(GpuLayer, ASteadyFrameAllocatesNothing) {
     EXPECT_EQ(allocations.count(), 0);
 }
 
-TEST_F(GpuLayer, StatsTellTheFrameRateAndTheDrawCalls) {
+TEST_F(LayerTest, StatsTellTheFrameRateAndTheDrawCalls) {
     add<Image>(*root, square);
     host.draw();
     layer.setShowStats(true);

@@ -75,7 +75,7 @@ TEST(Host, NothingIsHandledAfterTheEventThatExits) {
 }
 
 /// The real loop on the hand-turned clock, with a device on which showing a picture takes time.
-class HostLoop : public testing::Test {
+class HostTest : public testing::Test {
 protected:
     struct SlowDevice final : gpu::Device {
         std::function<void()> onPresent;
@@ -107,7 +107,7 @@ protected:
     SlowDevice device;
 };
 
-TEST_F(HostLoop, RunsSixtyFramesASecondWhateverTheRefreshRate) {
+TEST_F(HostTest, RunsSixtyFramesASecondWhateverTheRefreshRate) {
     for (const int hertz : {24, 30, 50, 60, 75, 144, 100'000}) {
         const Clock::Duration refresh = Clock::Duration(1s) / hertz;
         device.onPresent = [&] { seams.clock().skip(refresh - Clock::now() % refresh); };
@@ -115,7 +115,7 @@ TEST_F(HostLoop, RunsSixtyFramesASecondWhateverTheRefreshRate) {
     }
 }
 
-TEST_F(HostLoop, DoesNotRaceAfterAStall) {
+TEST_F(HostTest, DoesNotRaceAfterAStall) {
     int pictures = 0;
     device.onPresent = [&] { seams.clock().skip(++pictures == 10 ? 2000ms : 1ms); };
     const std::vector<Clock::Duration> frames = run(3000);
@@ -126,7 +126,7 @@ TEST_F(HostLoop, DoesNotRaceAfterAStall) {
     }
 }
 
-TEST_F(HostLoop, WakesBetweenFramesForTimers) {
+TEST_F(HostTest, WakesBetweenFramesForTimers) {
     device.onPresent = [] {};
     TimerGroup timers;
     std::vector<std::int64_t> times;

@@ -9,9 +9,9 @@
 namespace pm {
 namespace {
 
-class Input : public testing::Test {
+class InputRouterTest : public testing::Test {
 protected:
-    Input() {
+    InputRouterTest() {
         Stage& stage = host.stage();
         const auto pointer = [this](const char* name) {
             return [this, name](const PointerEvent& event) { note(name + at(event.position)); };
@@ -42,7 +42,7 @@ protected:
     std::string log;
 };
 
-TEST_F(Input, EveryPressAndReleaseLastsAFrameAndTheOrderIsKept) {
+TEST_F(InputRouterTest, EveryPressAndReleaseLastsAFrameAndTheOrderIsKept) {
     host.move({1, 0});
     host.press({2, 0});
     host.move({3, 0});
@@ -59,7 +59,7 @@ TEST_F(Input, EveryPressAndReleaseLastsAFrameAndTheOrderIsKept) {
     EXPECT_EQ(frame(), "keyUp");
 }
 
-TEST_F(Input, LosingTheFocusEndsADragOnce) {
+TEST_F(InputRouterTest, LosingTheFocusEndsADragOnce) {
     host.press({1, 0});
     host.move({2, 0});
     host.setFocus(false);
@@ -71,7 +71,7 @@ TEST_F(Input, LosingTheFocusEndsADragOnce) {
     EXPECT_EQ(frame(), "up@2 E0@2 away back");
 }
 
-TEST_F(Input, FurtherFingersAreTouchesOnlyInTouchPointModeAndNeverThePointer) {
+TEST_F(InputRouterTest, FurtherFingersAreTouchesOnlyInTouchPointModeAndNeverThePointer) {
     const auto pinch = [this] {
         host.press({1, 0}, 7);
         host.press({2, 0}, 8);
@@ -86,7 +86,7 @@ TEST_F(Input, FurtherFingersAreTouchesOnlyInTouchPointModeAndNeverThePointer) {
     EXPECT_EQ(pinch(), "down@1 B7@1 B8@2 M8@3 | up@4 E7@4 E8@5");
 }
 
-TEST_F(Input, AListenerOfHigherPriorityCanKeepAnEventFromTheOthers) {
+TEST_F(InputRouterTest, AListenerOfHigherPriorityCanKeepAnEventFromTheOthers) {
     const Connection stopper = host.stage().touch.add([](TouchEvent& event) { event.stop(); }, 1);
     host.press({1, 0});
     EXPECT_EQ(frame(), "down@1");

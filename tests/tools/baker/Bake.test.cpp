@@ -41,7 +41,7 @@ void expectNear(const Rectangle& actual, const Rectangle& expected, double toler
 }
 
 /// What the build baked, loaded as the game loads it and drawn by the real renderer.
-class BakedAssets : public testing::Test {
+class BakeTest : public testing::Test {
 protected:
     void SetUp() override {
         _root->setPosition({WIDTH / 2.0, HEIGHT / 2.0});
@@ -137,7 +137,7 @@ std::vector<Part> addressedParts() {
     return parts;
 }
 
-TEST_F(BakedAssets, HoldEveryTimelineThatTheGameAddresses) {
+TEST_F(BakeTest, HoldEveryTimelineThatTheGameAddresses) {
     for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         FlAnPlayer player = play(animation);
         for (const Part& part : addressedParts()) {
@@ -169,7 +169,7 @@ std::size_t countPictures(const FlAnClip& clip) {
     return pictures.size();
 }
 
-TEST_F(BakedAssets, AtlasesHoldEveryPictureOfTheirAnimations) {
+TEST_F(BakeTest, AtlasesHoldEveryPictureOfTheirAnimations) {
     for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         const ImageList images = TextureManager::getImageList(animation.atlas, animation.prefix);
         ASSERT_NE(images, nullptr) << animation.file;
@@ -177,7 +177,7 @@ TEST_F(BakedAssets, AtlasesHoldEveryPictureOfTheirAnimations) {
     }
 }
 
-TEST_F(BakedAssets, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
+TEST_F(BakeTest, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
     std::vector<std::pair<std::string, Point>> sizes = {{"goal", {72, 410}}, {"tee", {10, 18}}};
     for (const std::string name : {"score1", "score2", "score3", "score4", "score5"}) {
         sizes.emplace_back(name, Point{64, 120});
@@ -192,7 +192,7 @@ TEST_F(BakedAssets, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
     }
 }
 
-TEST_F(BakedAssets, TenDigitsAreTenPictures) {
+TEST_F(BakeTest, TenDigitsAreTenPictures) {
     FlAnPlayer hud = play(HUD);
     for (const std::string number : {"top.score", "top.best", "menu", "menu.best"}) {
         hud.setVisible(number.starts_with("menu"), "menu");
@@ -206,7 +206,7 @@ TEST_F(BakedAssets, TenDigitsAreTenPictures) {
     }
 }
 
-TEST_F(BakedAssets, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
+TEST_F(BakeTest, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
     const std::vector<std::pair<std::string, Rectangle>> buttons = {{"menu.playAgainBtn", {-275, -120, 550, 150}},
                                                                     {"menu.achievementsBtn", {-170, 60, 340, 110}},
                                                                     {"menu.leaderboardsBtn", {-170, 180, 340, 110}},
@@ -222,7 +222,7 @@ TEST_F(BakedAssets, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
     }
 }
 
-TEST_F(BakedAssets, MuteIconAndLogoLandInTheBottomCorners) {
+TEST_F(BakeTest, MuteIconAndLogoLandInTheBottomCorners) {
     FlAnPlayer hud = play(HUD);
     hud.setTransform({0.7, 0, 0, 0.7, -787.33, 6}, "mute");
     hud.setTransform(Matrix::translation(1115, 0), "logo");
@@ -236,7 +236,7 @@ TEST_F(BakedAssets, MuteIconAndLogoLandInTheBottomCorners) {
     EXPECT_TRUE(isInside(areaOf(hud, "logo"), {450, 300, 185, 55}));
 }
 
-TEST_F(BakedAssets, HintsShowNothingOnTheFramesWhereTheyRest) {
+TEST_F(BakeTest, HintsShowNothingOnTheFramesWhereTheyRest) {
     FlAnPlayer hud = play(HUD);
     hud.setVisible(false, "menu");
     EXPECT_TRUE(areaOf(hud, "teach").isEmpty());
@@ -249,7 +249,7 @@ TEST_F(BakedAssets, HintsShowNothingOnTheFramesWhereTheyRest) {
     }
 }
 
-TEST_F(BakedAssets, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
+TEST_F(BakeTest, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
     FlAnPlayer ball = play(BALL);
     ball.gotoAndStop(20, "inner");
     expectNear(areaOf(ball, ""), {-13, -20, 26, 56}, 1.5);
@@ -263,7 +263,7 @@ TEST_F(BakedAssets, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
     EXPECT_NEAR(area.centre().y / ZOOM, 0, 0.2);
 }
 
-TEST_F(BakedAssets, SkyReachesFarPastTheViewport) {
+TEST_F(BakeTest, SkyReachesFarPastTheViewport) {
     FlAnPlayer sky = play(SKY);
     expectNear(areaOf(sky, "", Matrix::scaling(WIDTH / 8000.0, HEIGHT / 8000.0)), Rectangle::centred(WIDTH, HEIGHT), 0);
 }

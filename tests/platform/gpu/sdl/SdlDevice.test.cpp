@@ -44,9 +44,9 @@ std::array<Argb, 5> cornersOf(const Bitmap& shot, int x, int y) {
 }
 
 /// Pixels through each of SDL's renderers that a desktop may end up with.
-class Pixels : public testing::TestWithParam<const char*> {
+class SdlDeviceTest : public testing::TestWithParam<const char*> {
 protected:
-    Pixels() {
+    SdlDeviceTest() {
         layer.start();
         host.runFrames();
     }
@@ -74,10 +74,10 @@ protected:
     Layer layer{host.stage(), std::make_shared<Sprite>()};
 };
 
-INSTANTIATE_TEST_SUITE_P(SdlDevice, Pixels, testing::Values("opengl", "software"),
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDeviceTest, testing::Values("opengl", "software"),
                          [](const auto& driver) { return driver.param; });
 
-TEST_P(Pixels, RegionsComeOutRightWhenTrimmedPackedTurnedOrMirrored) {
+TEST_P(SdlDeviceTest, RegionsComeOutRightWhenTrimmedPackedTurnedOrMirrored) {
     const Bitmap picture = quarters();
     Bitmap page(32, 32);
     page.copyPixels(picture, picture.rect(), {2, 2});
@@ -101,7 +101,7 @@ TEST_P(Pixels, RegionsComeOutRightWhenTrimmedPackedTurnedOrMirrored) {
     EXPECT_THAT(cornersOf(shot, 44, 1), ElementsAre(GREEN, RED, WHITE, BLUE, BLACK));
 }
 
-TEST_P(Pixels, ScaledAndTurnedPicturesHaveNoDarkFringe) {
+TEST_P(SdlDeviceTest, ScaledAndTurnedPicturesHaveNoDarkFringe) {
     Bitmap picture(8, 8);
     picture.fillRect({2, 2, 4, 4}, WHITE);
     show(Texture::fromColor(SIDE, SIDE, WHITE));
@@ -114,7 +114,7 @@ TEST_P(Pixels, ScaledAndTurnedPicturesHaveNoDarkFringe) {
     EXPECT_THAT(shot.pixels(), testing::Each(IsColour(WHITE)));
 }
 
-TEST_P(Pixels, AlphasMultiplyDownTheTree) {
+TEST_P(SdlDeviceTest, AlphasMultiplyDownTheTree) {
     show(Texture::fromColor(SIDE, SIDE, BLUE));
     const auto batch = std::make_shared<QuadBatch>();
     QuadBatch part;
@@ -126,7 +126,7 @@ TEST_P(Pixels, AlphasMultiplyDownTheTree) {
     EXPECT_THAT(host.screenshot().pixel(14, 4), IsColour(0xFF4000BF));
 }
 
-TEST_P(Pixels, TextureCoordinatesPickWhatIsShownAndStayOnThePage) {
+TEST_P(SdlDeviceTest, TextureCoordinatesPickWhatIsShownAndStayOnThePage) {
     Image& image = show(Texture::fromBitmap(quarters()));
     image.setTexCoords(0, {0.5, 0});
     image.setTexCoords(2, {0.5, 1.5});
@@ -135,7 +135,7 @@ TEST_P(Pixels, TextureCoordinatesPickWhatIsShownAndStayOnThePage) {
     EXPECT_THAT(shot.pixel(3, 6), IsColour(WHITE));
 }
 
-TEST_P(Pixels, TheStageSizeIsFittedToTheViewPortWhichClips) {
+TEST_P(SdlDeviceTest, TheStageSizeIsFittedToTheViewPortWhichClips) {
     host.resize(100, 80);
     host.runFrames();
     layer.setViewPort({70, 10, 20, 20});
@@ -147,7 +147,7 @@ TEST_P(Pixels, TheStageSizeIsFittedToTheViewPortWhichClips) {
     EXPECT_TRUE(host.screenshot() == expected);
 }
 
-TEST_P(Pixels, MipMapsKeepAFinePatternFromBreakingUp) {
+TEST_P(SdlDeviceTest, MipMapsKeepAFinePatternFromBreakingUp) {
     Bitmap stripes(SIDE, SIDE, BLACK);
     for (int x = 0; x < SIDE; x += 4) {
         stripes.fillRect({static_cast<double>(x), 0, 1, SIDE}, WHITE);
@@ -158,7 +158,7 @@ TEST_P(Pixels, MipMapsKeepAFinePatternFromBreakingUp) {
     EXPECT_THAT(host.screenshot().pixel(4, 4), IsColour(0xFF404040));
 }
 
-TEST_P(Pixels, TexturesComeBackAfterALostContextIfThatWasAskedFor) {
+TEST_P(SdlDeviceTest, TexturesComeBackAfterALostContextIfThatWasAskedFor) {
     show(Texture::fromColor(4, 4, WHITE), {0, 0});
     Layer::handleLostContext = true;
     show(Texture::fromBitmap(Bitmap(4, 4, 0x80FF0000)), {10, 0});
@@ -177,7 +177,7 @@ TEST_P(Pixels, TexturesComeBackAfterALostContextIfThatWasAskedFor) {
     }
 }
 
-TEST_P(Pixels, TheDisplayListLiesAboveTheLayerAndTheOverlayAboveBoth) {
+TEST_P(SdlDeviceTest, TheDisplayListLiesAboveTheLayerAndTheOverlayAboveBoth) {
     show(Texture::fromColor(SIDE, SIDE, BLUE));
     EXPECT_EQ(host.draw(), 1) << "an empty display list is not drawn";
 

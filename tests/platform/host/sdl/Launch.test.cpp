@@ -26,9 +26,9 @@ private:
     Connection _frame;
 };
 
-class Launch : public testing::Test {
+class LaunchTest : public testing::Test {
 protected:
-    Launch() {
+    LaunchTest() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
@@ -40,18 +40,18 @@ protected:
     test::DiagnosticLog log;
 };
 
-TEST_F(Launch, ExitingAndSigtermEndWell) {
+TEST_F(LaunchTest, ExitingAndSigtermEndWell) {
     EXPECT_EQ(statusOf(System::exit), 0);
     EXPECT_EQ(statusOf([] { std::raise(SIGTERM); }), 0);
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
-TEST_F(Launch, AnErrorIsOneLineAndAFailure) {
+TEST_F(LaunchTest, AnErrorIsOneLineAndAFailure) {
     EXPECT_EQ(statusOf([] { throw std::runtime_error("ball.amf is damaged"); }), 1);
     EXPECT_THAT(log.lines, ElementsAre("ball.amf is damaged"));
 }
 
-TEST_F(Launch, WithoutADisplayItFailsInsteadOfRunningUnseen) {
+TEST_F(LaunchTest, WithoutADisplayItFailsInsteadOfRunningUnseen) {
     if (std::filesystem::exists("/dev/dri")) {
         GTEST_SKIP() << "SDL may be able to drive this machine's graphics card without a desktop";
     }

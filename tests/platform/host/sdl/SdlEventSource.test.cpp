@@ -7,9 +7,9 @@
 namespace pm {
 namespace {
 
-class SdlEvents : public testing::Test {
+class SdlEventSourceTest : public testing::Test {
 protected:
-    SdlEvents() {
+    SdlEventSourceTest() {
         while (source.poll()) {
         }
     }
@@ -42,7 +42,7 @@ protected:
     SdlEventSource source{window};
 };
 
-TEST_F(SdlEvents, TheMouseAndAFingerAreEachReportedOnceInPixels) {
+TEST_F(SdlEventSourceTest, TheMouseAndAFingerAreEachReportedOnceInPixels) {
     const auto mouse = std::get<ContactReport>(reportOf(click(0, SDL_BUTTON_LEFT)).value());
     EXPECT_EQ(mouse.position, (Point{30, 40}));
     EXPECT_EQ(mouse.phase, TouchPhase::BEGAN);
@@ -57,7 +57,7 @@ TEST_F(SdlEvents, TheMouseAndAFingerAreEachReportedOnceInPixels) {
     EXPECT_FALSE(reportOf(click(0, SDL_BUTTON_RIGHT)));
 }
 
-TEST_F(SdlEvents, KeysHaveTheirListedCodesAlsoWhenTheyRepeat) {
+TEST_F(SdlEventSourceTest, KeysHaveTheirListedCodesAlsoWhenTheyRepeat) {
     const std::vector<std::pair<SDL_Keycode, std::uint32_t>> cases{
         {SDLK_a, 65},      {SDLK_p, 80},      {SDLK_z, 90},
         {SDLK_0, 48},      {SDLK_9, 57},      {SDLK_UP, 38},
@@ -69,7 +69,7 @@ TEST_F(SdlEvents, KeysHaveTheirListedCodesAlsoWhenTheyRepeat) {
     }
 }
 
-TEST_F(SdlEvents, LocalesBecomeTags) {
+TEST_F(SdlEventSourceTest, LocalesBecomeTags) {
     SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, "pt_BR,de");
     EXPECT_THAT(window.preferredLanguages(), testing::ElementsAre("pt-BR", "de"));
 }
