@@ -18,7 +18,7 @@ inline std::shared_ptr<display::Shape> makeBox(std::string name, const Rectangle
     auto shape = std::make_shared<display::Shape>();
     shape->setName(std::move(name));
     shape->graphics()->beginFill(colour);
-    shape->graphics()->drawRect(area);
+    shape->graphics()->drawRoundRect(area, 0);
     return shape;
 }
 

@@ -16,12 +16,12 @@ public:
 
     /// Lines have round ends and corners, and are never drawn thinner than a pixel. A thickness of 0 draws none.
     void lineStyle(double thickness, Argb colour);
+
+    /// A colour of 0 fills nothing.
     void beginFill(Argb colour);
-    void endFill();
 
     void moveTo(Point point);
     void lineTo(Point point);
-    void drawRect(const Rectangle& rectangle);
     void drawRoundRect(const Rectangle& rectangle, double radius);
     void drawEllipse(const Rectangle& bounds);
 

@@ -191,8 +191,7 @@ TEST_F(GpuGameBaseTest, BothLayersShowDesignCoordinatesBetweenTheBarsAtEveryWind
         host.runFrames();
         const auto corner = std::make_shared<display::Shape>();
         corner->graphics()->beginFill(BLUE);
-        corner->graphics()->drawRect({-5000, -5000, 5000, 5000});
-        corner->graphics()->endFill();
+        corner->graphics()->drawRoundRect({-5000, -5000, 5000, 5000}, 0);
         screens.display.addToCpu(corner);
 
         EXPECT_EQ(colourAt({4, 4}), RED);

@@ -51,7 +51,7 @@ TEST_F(CompositorTest, NoticesEveryKindOfChangeAndNothingElse) {
         {"filter", [&] { box->setFilters({BlurFilter{}}); }},
         {"outline",
          [&] {
-             box->graphics()->drawRect({0, 0, 30, 30});
+             box->graphics()->drawRoundRect({0, 0, 30, 30}, 0);
          }},
         {"overlay", [&] { _overlay.addChild(makeBox("top")); }},
         {"hide", [&] { clip->setVisible(false); }},

@@ -99,7 +99,7 @@ TEST(DisplayObject, DrawsLinesAndRoundShapes) {
     Graphics& graphics = *shape.graphics();
     graphics.beginFill(RED);
     graphics.drawEllipse({0, 0, 40, 20});
-    graphics.endFill();
+    graphics.beginFill(0);
     graphics.lineStyle(4, BLUE);
     graphics.moveTo({2, 30});
     graphics.lineTo({20, 30});

@@ -144,7 +144,7 @@ TEST_F(LayerTest, ASteadyFrameAllocatesNothing) {
     const auto batch = add<QuadBatch>(*root);
     const auto shape = std::make_shared<display::Shape>();
     shape->graphics()->beginFill(0xFFFFFFFF);
-    shape->graphics()->drawRect({0, 0, 9, 9});
+    shape->graphics()->drawRoundRect({0, 0, 9, 9}, 0);
     host.stage().addChild(shape);
     const Connection refill = host.stage().frameEntered.add([&] {
         part.reset();

@@ -44,10 +44,6 @@ void Graphics::beginFill(Argb colour) {
     _style.fill = colour;
 }
 
-void Graphics::endFill() {
-    _style.fill = 0;
-}
-
 void Graphics::moveTo(Point point) {
     _pen = point;
     _isPenDown = false;
@@ -61,10 +57,6 @@ void Graphics::lineTo(Point point) {
     _pen = point;
     _isPenDown = true;
     _onChange();
-}
-
-void Graphics::drawRect(const Rectangle& rectangle) {
-    addBox(rectangle, {});
 }
 
 void Graphics::drawRoundRect(const Rectangle& rectangle, double radius) {

@@ -66,7 +66,7 @@ protected:
     static std::shared_ptr<display::Shape> box(const Rectangle& area, Argb colour) {
         auto shape = std::make_shared<display::Shape>();
         shape->graphics()->beginFill(colour);
-        shape->graphics()->drawRect(area);
+        shape->graphics()->drawRoundRect(area, 0);
         return shape;
     }
 
