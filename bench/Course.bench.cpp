@@ -1,8 +1,8 @@
 // What a new level costs. The yardstick is CourseCopy, which makes the figures comparable between machines:
 // LevelBuild is to stay within 64 times it.
 
+#include "Common.hpp"
 #include "app/game/Terrain.hpp"
-#include "platform/core/Diagnostics.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +12,6 @@ namespace pm {
 namespace {
 
 constexpr std::int32_t PASSING_SEED = 1342178147;
-
-void silenceDiagnostics() {
-    Diagnostics::setSink([](std::string_view) {});
-}
 
 /// One plain copy of the course bitmap.
 void courseCopy(benchmark::State& state) {

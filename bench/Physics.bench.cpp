@@ -1,8 +1,8 @@
 // What the world costs in a frame of 16,667 microseconds, and what tracing the ground adds to a new level.
 
+#include "Common.hpp"
 #include "app/game/Terrain.hpp"
 #include "app/game/WorldBodies.hpp"
-#include "platform/core/Diagnostics.hpp"
 #include "platform/core/Random.hpp"
 
 #include <benchmark/benchmark.h>
@@ -10,14 +10,13 @@
 namespace pm {
 namespace {
 
-constexpr int CHUNKS_PER_KICK = 10;
 constexpr int UPDATES_PER_KICK = 120;
 
 /// A course on which all turf is thrown up from the start spot, so that it piles up around there.
 class Lawn {
 public:
     Lawn() {
-        Diagnostics::setSink([](std::string_view) {});
+        silenceDiagnostics();
         Random::setSource(Random::seeded(1));
         _course.generate(CourseGenerator::FALLBACK_SEED);
         _ground = Terrain::traceGround(_course.bitmap());
@@ -77,7 +76,7 @@ void withChunkCounts(benchmark::internal::Benchmark* turf) {
 }
 
 void groundTrace(benchmark::State& state) {
-    Diagnostics::setSink([](std::string_view) {});
+    silenceDiagnostics();
     CourseGenerator course;
     course.generate(CourseGenerator::FALLBACK_SEED);
     for ([[maybe_unused]] auto iteration : state) {

@@ -1,6 +1,7 @@
 // What a frame of play costs. With 100 turf chunks it is to stay within 2% of a 60 Hz frame, 333 microseconds,
 // and to grow no faster than the chunks.
 
+#include "Common.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/game/GameDriver.hpp"
 
@@ -14,7 +15,6 @@ namespace {
 /// High and slow: the ball stays in the air for longer than the frames that are measured.
 constexpr test::Aim LOB{0.5, 0};
 constexpr int FRAMES_PER_FLIGHT = 90;
-constexpr int CHUNKS_PER_KICK = 10;
 constexpr int FRAMES_BETWEEN_SPRAYS = 20;
 
 /// The services are process-wide, so one game serves all runs.
