@@ -137,7 +137,7 @@ std::vector<Part> addressedParts() {
     return parts;
 }
 
-TEST_F(BakeTest, HoldEveryTimelineThatTheGameAddresses) {
+TEST_F(BakeTest, AnimationsHoldEveryTimelineThatTheGameAddresses) {
     for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         FlAnPlayer player = play(animation);
         for (const Part& part : addressedParts()) {
