@@ -177,6 +177,7 @@ void HUD::showCelebration() {
     flAnPlayer.gotoAndStop(frameFor(shots() == MAX_SHOTS), "celebration");
     flAnPlayer.setLooping(FlAnPlayer::LOOPING_NONE, "celebration.inner");
     flAnPlayer.gotoAndPlay(1, "celebration.inner");
+    flAnPlayer.setVisible(extra() < MAX_SHOTS, "celebration.inner.prize");
     show("celebration", true);
     _timeout.start(CELEBRATION_MS, [this] { show("celebration", false); });
 }

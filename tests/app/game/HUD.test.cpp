@@ -65,6 +65,16 @@ TEST_F(HUDTest, ShotDisplayFollowsBothCounters) {
     }
 }
 
+TEST_F(HUDTest, CelebrationPromisesAnExtraShotOnlyWhileThereIsRoomForOne) {
+    for (const int extra : {1, 2, 0}) {
+        hud().setExtra(extra);
+        hud().showCelebration();
+        host.advance(1000);
+        EXPECT_EQ(isShown("celebration.inner.prize"), extra < 2) << extra;
+        host.advance(2000);
+    }
+}
+
 TEST_F(HUDTest, TopAndBottomPartsKeepToTheViewportsEdges) {
     host.resize(1024, 768);
     host.runFrames();

@@ -75,11 +75,15 @@ Clip firstShotGoal(const Art& art) {
     addConfetti(timeline, sheet, 54, 560);
     addWord(timeline, sheet.tinted(GOLD), 1.25);
     timeline.move(sheet.picture("firstShot"), pop(0, RIBBON_Y, 1), 6);
-    timeline.move(art.sheet("ball").picture("prize"), {{14, {0, PRIZE_Y, 0, -30}},
-                                                       {23, {0, PRIZE_Y, 1.2}, Ease::OVERSHOOT},
-                                                       {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.2}},
-                                                       {BANK_FRAME, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0.68}},
-                                                       {FRAMES, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0}}});
+
+    // The game hides the prize when no more can be banked, so it is there from the first frame, too small to see.
+    constexpr double SPECK = 0.001;
+    const Clip prize = Timeline().hold(art.sheet("ball").picture("prize")).clip("prize");
+    timeline.move(prize, {{14, {0, PRIZE_Y, SPECK, -30}},
+                          {23, {0, PRIZE_Y, 1.2}, Ease::OVERSHOOT},
+                          {LEAVE_FRAME - 2, {0, PRIZE_Y, 1.2}},
+                          {BANK_FRAME, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0.68}},
+                          {FRAMES, {TOP_BAR_EDGE - 60, LESSER_CHIP_Y, 0}}});
     return timeline.clip("inner");
 }
 
