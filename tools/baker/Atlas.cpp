@@ -11,7 +11,9 @@
 namespace pm::baker {
 namespace {
 
-constexpr int MIN_PAGE_PIXELS = 256;
+/// Not just powers of two: every pixel of a page is decoded and uploaded at each launch.
+constexpr int PAGE_STEP_PIXELS = 64;
+static_assert(Atlas::MAX_PAGE_PIXELS % PAGE_STEP_PIXELS == 0);
 
 /// Sets the options of everything below a clip, whose children's paths begin with `pathPrefix`.
 void describeParts(display::TimelineClip& clip, const std::string& pathPrefix, FlAnExportOptions& options) {
@@ -38,7 +40,7 @@ Packing packOnSmallestPage(FlAnExporter::ImageLibrary& images, const std::string
     // The packer takes the pictures as they come, and does best with the large ones first.
     std::ranges::stable_sort(images, std::greater{},
                              [](const FlAnImage& image) { return std::max(image.rawWidth, image.rawHeight); });
-    for (int pixels = MIN_PAGE_PIXELS;; pixels *= 2) {
+    for (int pixels = PAGE_STEP_PIXELS;; pixels += PAGE_STEP_PIXELS) {
         try {
             return {pixels, FlAnExporter::packImages(images, pixels)};
         } catch (const std::runtime_error& error) {
