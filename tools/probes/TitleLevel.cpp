@@ -3,11 +3,21 @@
 #include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
 #include "app/screens/GameScreen.hpp"
-#include "platform/host/FramePacer.hpp"
 #include "platform/host/Launch.hpp"
 
 namespace pm {
 namespace {
+
+/// Shows nothing, and notes that it was asked to.
+class Witness final : public gpu::Sprite {
+public:
+    mutable bool wasDrawn = false;
+
+private:
+    void renderContent(gpu::Renderer& /*renderer*/, const Matrix& /*toWindow*/, double /*opacity*/) const override {
+        wasDrawn = true;
+    }
+};
 
 class TitleProbe : public PMGameAndPlay {
 protected:
@@ -18,16 +28,17 @@ protected:
 
 private:
     void onFrame() {
-        const auto* screen = dynamic_cast<GameScreen*>(_screenManager->currentScreen().get());
-
-        // A host that is behind leaves some frames undrawn, but never more than these.
-        if (screen && screen->isRunning && _runningFrames++ > FramePacer::MAX_FRAMES_BEHIND) {
+        if (_witness->wasDrawn) {
             probes::reportAndExit();
+        }
+        const auto* screen = dynamic_cast<GameScreen*>(_screenManager->currentScreen().get());
+        if (screen && screen->isRunning) {
+            screen->graphic->addChild(_witness);
         }
     }
 
+    std::shared_ptr<Witness> _witness = std::make_shared<Witness>();
     Connection _frames;
-    int _runningFrames = 0;
 };
 
 } // namespace
