@@ -3,6 +3,7 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/gpu/sdl/SdlDevice.hpp"
 #include "platform/host/Host.hpp"
+#include "platform/host/posix/Heap.hpp"
 #include "platform/host/sdl/SdlEventSource.hpp"
 #include "platform/host/sdl/SdlWindow.hpp"
 #include "platform/sound/Output.hpp"
@@ -27,6 +28,7 @@ struct Seams {
 } // namespace
 
 int launch(const std::function<std::shared_ptr<Application>()>& makeApplication) {
+    heap::reuseLargeBlocks();
     try {
         Seams seams;
         Host host(seams.window, seams.events, seams.device);
