@@ -121,5 +121,18 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(log.lines.size(), 1U);
 }
 
+TEST(DeviceStore, LiesInTheUsersDataFolderThatTheSystemNames) {
+    const test::TempFolder dataHome;
+    ASSERT_EQ(setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1), 0);
+    DeviceStore store("scores");
+    store.set("key", 57);
+    ASSERT_TRUE(store.flush());
+
+    const fs::path folder = Folders::userData();
+    EXPECT_TRUE(folder.string().starts_with(dataHome.path().string() + "/")) << folder;
+    EXPECT_TRUE(fs::is_regular_file(folder / "scores.store"));
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
+}
+
 } // namespace
 } // namespace pm
