@@ -140,5 +140,20 @@ TEST_F(KeyboardControlManagerTest, AFeatureIsKnownByItsFirstKeyUntilItsControlle
     EXPECT_EQ(Keyboard::getKey(pad->jump), std::nullopt);
 }
 
+TEST_F(KeyboardControlManagerTest, NamesLettersDigitsArrowsAndTheBackKey) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"0", 48},        {"9", 57},
+        {"a", 65},        {"z", 90},
+        {"up", Keys::UP}, {"right", Keys::RIGHT},
+        {"escape", 27},   {"back", Keys::BACK},
+    };
+    for (const auto& [name, code] : cases) {
+        EXPECT_EQ(Keyboard::keyToKeyCode(name), code) << name;
+        EXPECT_EQ(Keyboard::keyCodeToKey(code), name) << name;
+    }
+    EXPECT_EQ(Keyboard::keyToKeyCode("A"), 0U);
+    EXPECT_EQ(Keyboard::keyCodeToKey(12345), std::nullopt);
+}
+
 } // namespace
 } // namespace pm
