@@ -84,6 +84,23 @@ TEST(ControlManager, GamepadSupportStaysOffUnlessAskedFor) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER), 0U);
 }
 
+TEST(ControlManager, WithoutMapsNoInputIsDroppedAndEachIsOnlyTimed) {
+    test::TestHost host;
+    ControlManager::init(host.stage(), true, true, false);
+    MouseControlManager::mouseEnabled = true;
+    int switches = 0;
+    const Connection listener = ControlManager::onSwitchControlDisplayMap.add([&] { ++switches; });
+
+    host.advance(250);
+    host.tap({1, 1});
+    EXPECT_EQ(ControlManager::timeSinceLastInput(), 0);
+    host.advance(100);
+    EXPECT_FALSE(ControlManager::onUseMouse() || ControlManager::onUseKeyboard() || ControlManager::onUseGameInput());
+    EXPECT_EQ(ControlManager::timeSinceLastInput(), 0);
+    EXPECT_EQ(ControlManager::controlDisplayMap, nullptr);
+    EXPECT_EQ(switches, 0);
+}
+
 /// Every input is on, and "jump" is bound to the key W and to the lowest button of the first gamepad.
 class ControlManagerTest : public testing::Test {
 protected:
