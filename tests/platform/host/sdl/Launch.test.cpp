@@ -3,6 +3,7 @@
 #include "platform/host/System.hpp"
 #include "support/DiagnosticLog.hpp"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -44,6 +45,28 @@ TEST_F(LaunchTest, ExitingAndSigtermEndWell) {
     EXPECT_EQ(statusOf(System::exit), 0);
     EXPECT_EQ(statusOf([] { std::raise(SIGTERM); }), 0);
     EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+TEST_F(LaunchTest, OpensAResizableWindowNamedForTheGameAt1280By720) {
+    std::string title;
+    int width = 0;
+    int height = 0;
+    Uint32 flags = 0;
+    EXPECT_EQ(statusOf([&] {
+                  // The one window of the run is the first that SDL has made.
+                  if (SDL_Window* window = SDL_GetWindowFromID(1)) {
+                      title = SDL_GetWindowTitle(window);
+                      SDL_GetWindowSize(window, &width, &height);
+                      flags = SDL_GetWindowFlags(window);
+                  }
+                  System::exit();
+              }),
+              0);
+    EXPECT_EQ(title, "Pitchmoor");
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0U);
+    EXPECT_NE(flags & SDL_WINDOW_ALLOW_HIGHDPI, 0U);
 }
 
 TEST_F(LaunchTest, AnErrorIsOneLineAndAFailure) {
