@@ -71,6 +71,32 @@ TEST(ResizableStage, CornersModeFitsTheMaximumArea) {
                 {600, 400, 0.5, 1200, 800, false}});
 }
 
+TEST(ResizableStage, BarsAreOnTheDisplayOnlyWhileTheyAreAskedFor) {
+    test::TestHost host;
+    Root& root = host.launch<Root>(1280, 720, 1280, 720, false, false, false);
+    host.resize(1000, 400);
+    host.runFrames();
+    EXPECT_DOUBLE_EQ(Root::viewport.width, 1280);
+    EXPECT_TRUE(root.children().empty());
+
+    root.addChild(std::make_shared<display::Container>());
+    root.setShowBlackBars(true);
+    ASSERT_EQ(root.children().size(), 2U);
+    const display::DisplayObjectPtr bars = root.children().back();
+    EXPECT_TRUE(bars->visible());
+
+    // Asked for while the stage needs none, they still come on top, and the next resize takes them off.
+    host.resize(1280, 720);
+    host.runFrames();
+    EXPECT_EQ(root.children().size(), 1U);
+    root.setShowBlackBars(true);
+    EXPECT_EQ(root.children().back(), bars);
+
+    root.setShowBlackBars(false);
+    EXPECT_EQ(bars->parent(), nullptr);
+    EXPECT_FALSE(bars->visible());
+}
+
 TEST(ResizableStage, EmptyStageGivesFiniteValues) {
     test::TestHost host;
     Root::overrideStageArea = Rectangle{};
