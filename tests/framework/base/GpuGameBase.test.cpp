@@ -180,6 +180,27 @@ TEST_F(GpuGameBaseTest, AScreenMayLeaveItsAtlasesBehind) {
     EXPECT_FALSE(TextureManager::hasLoadedAtlas("blue"));
 }
 
+TEST_F(GpuGameBaseTest, AScreenThatOnlyAddsAtlasesEntersOnceTheyAreAdded) {
+    struct Adder : GpuScreen {
+        void load() override {
+            addAtlasToAdd("red", "red");
+            GpuScreen::load();
+        }
+    };
+    ScreenManager& screens = *start()._screenManager;
+    const auto adder = std::make_shared<Adder>();
+    adder->shouldLoad = true;
+    screens.pushScreen(adder);
+    host.advance(100);
+    EXPECT_TRUE(adder->isRunning);
+    EXPECT_TRUE(TextureManager::hasAddedAtlas("red"));
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("red"));
+
+    screens.popScreen();
+    adder->unload();
+    EXPECT_FALSE(TextureManager::hasAddedAtlas("red"));
+}
+
 TEST_F(GpuGameBaseTest, BothLayersShowDesignCoordinatesBetweenTheBarsAtEveryWindowSize) {
     ScreenManager& screens = *start()._screenManager;
     screens.pushScreen(std::make_shared<TileScreen>("red", Rectangle{0, 0, 5000, 5000}));
