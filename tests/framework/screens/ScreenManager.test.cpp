@@ -172,6 +172,17 @@ TEST_F(ScreenManagerTest, PoppingTheOnlyScreenLeavesNone) {
     EXPECT_FALSE(a->isRunning);
 }
 
+TEST_F(ScreenManagerTest, PoppingAScreenThatWasNeverShownShowsTheOneBelowAfresh) {
+    show(a);
+    manager.pushScreen(b, nullptr, false);
+    manager.popScreen();
+    a->onLoadCallback();
+    EXPECT_EQ(happened(), "start a.exitStart(a) a.remove a.exitFinish(a) a.unload a.add a.load a.enterStart(a) "
+                          "a.enterFinish(a) finish ");
+    EXPECT_EQ(a->screenManager, &manager);
+    EXPECT_TRUE(a->isRunning);
+}
+
 TEST_F(ScreenManagerTest, TransitionThatSwapsAtOnceStillKnowsItsOutgoingScreen) {
     struct Cut : AbstractTransition {
         void play(const ScreenPtr& fromScreen, const ScreenPtr& toScreen) override {
