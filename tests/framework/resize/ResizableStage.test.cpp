@@ -37,6 +37,7 @@ void expectFits(test::TestHost& host, const Root& root, std::initializer_list<Fi
         EXPECT_DOUBLE_EQ(Root::viewport.width, c.viewportWidth);
         EXPECT_DOUBLE_EQ(Root::viewport.top(), -c.viewportHeight / 2);
         EXPECT_DOUBLE_EQ(Root::viewportScaled.height, c.viewportHeight * c.scale);
+        EXPECT_NEAR(Root::amountWider, c.viewportWidth - Root::minArea.width, 1e-9);
         EXPECT_NEAR(Root::amountTaller, c.viewportHeight - Root::minArea.height, 1e-9);
         EXPECT_EQ(Root::stageCentre, (Point{c.width / 2.0, c.height / 2.0}));
         EXPECT_EQ(!root.children().empty(), c.hasBars);
