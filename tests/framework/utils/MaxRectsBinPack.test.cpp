@@ -28,6 +28,23 @@ TEST(MaxRectsBinPack, SplitsTheFreeRoomAndTurnsOnlyWhenAllowed) {
     EXPECT_EQ(MaxRectsBinPack(100, 50, false).insert(50, 100, BestShortSideFit), Rectangle{});
 }
 
+void expectFullBinToRefuseMore(MaxRectsBinPack::Heuristic method) {
+    SCOPED_TRACE(static_cast<int>(method));
+    MaxRectsBinPack packer(100, 100);
+    EXPECT_EQ(packer.insert(100, 100, method), (Rectangle{0, 0, 100, 100}));
+    EXPECT_TRUE(packer.freeRectangles.empty());
+    EXPECT_EQ(packer.insert(1, 1, method).height, 0);
+    EXPECT_THAT(packer.usedRectangles, ElementsAre(Rectangle{0, 0, 100, 100}));
+    EXPECT_TRUE(packer.freeRectangles.empty());
+}
+
+TEST(MaxRectsBinPack, FullBinRefusesMoreAndStaysAsItWas) {
+    const test::DiagnosticLog log;
+    for (const auto method : {BestShortSideFit, BestLongSideFit, BestAreaFit, BottomLeftRule, ContactPointRule}) {
+        expectFullBinToRefuseMore(method);
+    }
+}
+
 TEST(MaxRectsBinPack, EachHeuristicPicksItsOwnPlace) {
     const std::vector<Rectangle> free{
         {100, 50, 10, 90}, {200, 50, 14, 14}, {300, 50, 11, 16}, {400, 5, 50, 50}, {500, 200, 50, 50}};
