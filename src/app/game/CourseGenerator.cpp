@@ -187,15 +187,19 @@ void CourseGenerator::pickAreas(int y, double chance) {
     }
 }
 
+void CourseGenerator::blur() {
+    _blur.apply(_terrain);
+}
+
 /// Leaves the air blurred, so that the ground spreads further in the next blur.
 void CourseGenerator::growGround() {
-    _blur.apply(_terrain);
+    blur();
     replaceBlue(Comparison::LESS_OR_EQUAL, softenPassThreshold, COL_GREEN);
 }
 
 /// Leaves only ground and air.
 void CourseGenerator::settleGround() {
-    _blur.apply(_terrain);
+    blur();
     replaceBlue(Comparison::GREATER, softenPassThreshold, COL_WHITE);
     replaceBlue(Comparison::LESS_OR_EQUAL, softenPassThreshold, COL_GREEN);
 }
@@ -221,8 +225,8 @@ void CourseGenerator::eliminateHIslands(int y, Argb badColour, Argb goodColour) 
 
 /// The mound has a hard edge: a blended one would be neither ground nor air to the colouring, and stay as a pale rim.
 void CourseGenerator::drawBase(int x) {
-    const Matrix basesMatrix = Matrix::translation(x, groundTop(x) - BASE_RISE_PIXELS);
-    fillEllipse(_terrain, basesMatrix.boundsOf(_bases), COL_GREEN);
+    _basesMatrix = Matrix::translation(x, groundTop(x) - BASE_RISE_PIXELS);
+    fillEllipse(_terrain, _basesMatrix.boundsOf(_bases), COL_GREEN);
 }
 
 void CourseGenerator::dropShadow() {

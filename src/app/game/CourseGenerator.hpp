@@ -96,6 +96,7 @@ private:
     void replaceBlue(Comparison comparison, std::uint32_t level, Argb colour);
     void replace(Comparison comparison, Argb value, Argb colour);
     void pickAreas(int y, double chance);
+    void blur();
     void growGround();
     void settleGround();
     void eliminateVIslands(int x, Argb badColour, Argb goodColour);
@@ -115,6 +116,7 @@ private:
     Bitmap _terrain{WIDTH_PIXELS, HEIGHT_PIXELS, COL_CLEAR};
     Bitmap _noiseSmall{WIDTH_PIXELS / _noiseScale, HEIGHT_PIXELS / _noiseScale, COL_BLACK};
     Rectangle _bases{-100, 0, 200, 100}; ///< The ellipse of a mound, from the middle of its top.
+    Matrix _basesMatrix;                 ///< Where the mound being drawn stands.
     BoxBlur _blur{BLUR_PIXELS, BLUR_PIXELS};
     FloodFill _floodFill;
     PsuedoRandom _random;
