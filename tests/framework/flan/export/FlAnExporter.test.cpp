@@ -15,6 +15,9 @@ using testing::StartsWith;
 
 class FlAnExporterTest : public testing::Test {
 protected:
+    // A test may lend the exporter a stage of its own, which is gone once the test is.
+    ~FlAnExporterTest() override { FlAnExporter::stage = nullptr; }
+
     void run(const display::TimelineClipPtr& root, bool reuse = true, int group = 0) {
         _library.clear();
         _clip = *FlAnExporter::exportTimelineClip(root, _library, _options, reuse, group);
