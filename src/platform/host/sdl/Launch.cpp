@@ -6,6 +6,7 @@
 #include "platform/host/posix/Heap.hpp"
 #include "platform/host/sdl/SdlEventSource.hpp"
 #include "platform/host/sdl/SdlWindow.hpp"
+#include "platform/sound/Drivers.hpp"
 #include "platform/sound/Output.hpp"
 
 #include <cstdlib>
@@ -22,6 +23,7 @@ struct Seams {
     SdlWindow window{TITLE, START_WIDTH, START_HEIGHT};
     SdlEventSource events{window};
     gpu::SdlDevice device{window.handle()};
+    sound::Drivers soundDrivers;
     std::unique_ptr<sound::Output> soundOutput = sound::Output::openDevice();
 };
 
