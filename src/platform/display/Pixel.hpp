@@ -42,7 +42,15 @@ struct Pixel {
 }
 
 [[nodiscard]] constexpr Premultiplied premultiplied(Argb colour) {
-    return faded(colour | Pixel::FULL << 24, alphaOf(colour));
+    // Most pixels of a picture are solid or clear, and the sum says of them what it always says.
+    switch (const std::uint32_t alpha = alphaOf(colour)) {
+    case Pixel::FULL:
+        return colour;
+    case 0:
+        return 0;
+    default:
+        return faded(colour | Pixel::FULL << 24, alpha);
+    }
 }
 
 [[nodiscard]] constexpr Argb unpremultiplied(Premultiplied colour) {
