@@ -80,9 +80,32 @@ void TextureData::unload() {
     _onLoadCallback = nullptr;
     _uploads = {};
     _loaders.clear();
+    _prepared.clear();
     if (const auto self = std::exchange(_loading, nullptr)) {
         loadEnded.dispatch();
     }
+}
+
+void TextureData::prepare() {
+    if (_hasLoaded || _loading || _atlases.empty()) {
+        return;
+    }
+    const std::string suffix = getSizedTextureSuffix(pageBase(0));
+    if (!suffix.ends_with(PNG_TYPE)) {
+        return;
+    }
+    for (std::size_t page = 0; page < _atlases.size(); ++page) {
+        std::string id = pageBase(page) + suffix;
+        if (!_prepared.contains(id)) {
+            PngDecoding decoding = PngDecoding::start(id);
+            _prepared.emplace(std::move(id), std::move(decoding));
+        }
+    }
+}
+
+PngDecoding TextureData::takeDecoding(const std::string& id) {
+    auto prepared = _prepared.extract(id);
+    return prepared ? std::move(prepared.mapped()) : PngDecoding::start(id);
 }
 
 gpu::TexturePtr TextureData::getTextureByName(std::string_view textureName) const {
@@ -110,7 +133,8 @@ ImageList TextureData::getImageList(std::string_view prefix) const {
 }
 
 gpu::TexturePtr TextureData::getATFTexture(const std::string& id, TextureCallback onLoadATF) {
-    gpu::TexturePtr texture = readTexture(id, [this](const ByteArrayPtr& file) {
+    const ByteArrayPtr file = AssetManager::getByteArray(id);
+    gpu::TexturePtr texture = readTexture(id, file, [this, &file] {
         return gpu::Texture::fromCompressed(
             file->bytes, {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * scale * localScale});
     });
@@ -162,11 +186,11 @@ std::string TextureData::pageBase(std::size_t page) const {
     return _isSingle ? filename : filename + std::to_string(page);
 }
 
-gpu::TexturePtr TextureData::readTexture(const std::string& id,
-                                         const std::function<gpu::TexturePtr(const ByteArrayPtr&)>& decode) {
+gpu::TexturePtr TextureData::readTexture(const std::string& id, const ByteArrayPtr& file,
+                                         const std::function<gpu::TexturePtr()>& make) {
     try {
-        if (const ByteArrayPtr file = AssetManager::getByteArray(id)) {
-            return decode(file);
+        if (file) {
+            return make();
         }
         noteError(id, MISSING);
     } catch (const std::runtime_error& error) {
@@ -224,6 +248,7 @@ void TextureData::onLoadTexture(gpu::TexturePtr texture, gpu::TextureAtlas& page
 void TextureData::finishLoad() {
     const auto self = std::exchange(_loading, nullptr);
     _loaders.clear();
+    _prepared.clear(); // Of another tier, chosen while the load was waiting for its turn.
     _hasLoaded = !_loadError;
     if (_hasLoaded) {
         cacheTextures();

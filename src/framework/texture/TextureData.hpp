@@ -40,6 +40,10 @@ public:
     /// Also cancels a load that is under way, whose callback is then never called.
     void unload();
 
+    /// Starts decoding the page pictures on other threads, so that the next load finds them done or nearly.
+    /// Nothing happens while the atlas is loaded or loading, or when its pages are compressed.
+    void prepare();
+
     [[nodiscard]] gpu::TexturePtr getTextureByName(std::string_view textureName) const;
 
     /// By its place in the prefix's list, or failing that by the number in its name.
@@ -61,10 +65,13 @@ private:
     bool readDescription(const std::string& id);
     [[nodiscard]] std::string pageBase(std::size_t page) const;
 
-    /// Null when the asset is missing or `decode` throws, which is noted as the load's error.
-    gpu::TexturePtr readTexture(const std::string& id,
-                                const std::function<gpu::TexturePtr(const ByteArrayPtr&)>& decode);
+    /// Null when the asset's file is missing or `make` throws, which is noted as the load's error.
+    gpu::TexturePtr readTexture(const std::string& id, const ByteArrayPtr& file,
+                                const std::function<gpu::TexturePtr()>& make);
     void noteError(const std::string& id, std::string_view reason);
+
+    /// The prepared decoding of the page picture, or one that starts now.
+    [[nodiscard]] PngDecoding takeDecoding(const std::string& id);
 
     void loadTextures(bool forcedAsync);
     void startLoaders(const std::string& suffix);
@@ -86,6 +93,7 @@ private:
     Callback _onLoadCallback;
     std::size_t _leftToLoad = 0;
     std::list<TextureLoader> _loaders;
+    StringMap<PngDecoding> _prepared; ///< By asset id.
     TimerGroup _uploads;
 
     /// Set while a load is under way, so that it still answers after the registry has replaced the atlas.

@@ -9,7 +9,14 @@ TextureLoadBatch::TextureLoadBatch(std::vector<std::string> names, TextureManage
     : names(std::move(names)),
       forcedAsync(forcedAsync),
       leftToLoad(this->names.size()),
-      onLoadCallback(std::move(onLoadCallback)) {}
+      onLoadCallback(std::move(onLoadCallback)) {
+    // Each atlas still loads in its turn; the pictures of all decode meanwhile.
+    for (const std::string& name : this->names) {
+        if (TextureData* atlas = TextureManager::find(name)) {
+            atlas->prepare();
+        }
+    }
+}
 
 void TextureLoadBatch::loadNextTexture() {
     if (names.empty()) {

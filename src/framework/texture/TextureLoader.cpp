@@ -1,28 +1,38 @@
 #include "framework/texture/TextureLoader.hpp"
 
+#include "framework/assets/AssetManager.hpp"
 #include "framework/texture/TextureData.hpp"
 #include "platform/bitmap/Png.hpp"
 
 namespace pm {
+
+PngDecoding PngDecoding::start(const std::string& id) {
+    PngDecoding decoding{.file = AssetManager::getByteArray(id), .pixels = {}};
+    if (decoding.file) {
+        decoding.pixels = std::async(std::launch::async | std::launch::deferred,
+                                     [file = decoding.file] { return png::decode(file->bytes); });
+    }
+    return decoding;
+}
 
 TextureLoader::TextureLoader(gpu::TextureAtlas& page, double scale, Callback callback)
     : atlas(page), scale(scale), callback(std::move(callback)) {}
 
 void TextureLoader::loadPNG(const std::string& id, TextureData& owner) {
     scale *= owner.localScale;
-    _later.start(0, [this, id, &owner] {
-        answer(owner.readTexture(id, [this](const ByteArrayPtr& file) { return decodePNG(file); }));
-    });
+    _png = owner.takeDecoding(id);
+    _later.start(0, [this, id, &owner] { answer(owner.readTexture(id, _png.file, [this] { return uploadPNG(); })); });
 }
 
 void TextureLoader::loadATF(const std::string& id, TextureData& owner) {
     owner.getATFTexture(id, [this](gpu::TexturePtr texture) { answer(std::move(texture)); });
 }
 
-gpu::TexturePtr TextureLoader::decodePNG(const ByteArrayPtr& file) const {
-    const auto decode = [file] { return png::decode(file->bytes); };
-    return gpu::Texture::fromBitmap(
-        decode(), {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * scale, .restore = decode});
+gpu::TexturePtr TextureLoader::uploadPNG() {
+    return gpu::Texture::fromBitmap(_png.pixels.get(),
+                                    {.mipMaps = TextureManager::useMipMaps,
+                                     .scale = TextureManager::scale * scale,
+                                     .restore = [file = _png.file] { return png::decode(file->bytes); }});
 }
 
 void TextureLoader::answer(gpu::TexturePtr texture) {

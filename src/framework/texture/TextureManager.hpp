@@ -80,6 +80,7 @@ public:
                               int timeAllowed = DEFAULT_SLICE_MS);
 
     /// Loads the atlases one after another with pauses between, and answers once whatever becomes of them.
+    /// The pictures of all of them start decoding at once, on other threads.
     static void loadAtlasBatch(std::vector<std::string> names, Callback onLoadCallback, bool forcedAsync = false);
 
 private:

@@ -260,6 +260,35 @@ TEST_F(TextureManagerTest, ALoadBatchPausesBetweenAtlasesButNotAfterTheLast) {
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(TextureManagerTest, ALoadBatchReadsEveryPictureAtOnceAndStillAnswersInTurn) {
+    for (const char* name : {"a", "b", "c"}) {
+        addSimple(name);
+    }
+    write("b.png", "not a picture");
+    files->read.clear();
+    TextureManager::loadAtlasBatch({"a", "b", "c"}, answer);
+    EXPECT_THAT(files->read, ElementsAre("a.png", "b.png", "c.png"));
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("a"));
+
+    host.advance(100);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("a"));
+    EXPECT_THAT(TextureManager::getLoadError("b").value_or(""), testing::StartsWith("Couldn't load texture b.png"));
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("c"));
+    EXPECT_EQ(files->read.size(), 3) << "no picture is read twice";
+}
+
+TEST_F(TextureManagerTest, AnAtlasThatIsUnloadedBeforeItsTurnForgetsThePictureItHadRead) {
+    addSimple("a");
+    addSimple("b");
+    TextureManager::loadAtlasBatch({"a", "b"}, answer);
+    TextureManager::unloadAtlas("b");
+    write("b.png", "not a picture");
+    host.advance(100);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("b")) << "the file as it is at its turn is read";
+}
+
 TEST_F(TextureManagerTest, NoBatchHangs) {
     addSimple("busy");
     addSimple("doomed");
