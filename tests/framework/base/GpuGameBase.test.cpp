@@ -133,6 +133,10 @@ TEST_F(GpuGameBaseTest, StartUpWaitsForTheStageSizeAndThenRunsItsSevenSteps) {
     EXPECT_TRUE(game.isDevEnvironment);
 }
 
+TEST_F(GpuGameBaseTest, AnInstallWithoutTheMarkerIsNoDevEnvironment) {
+    EXPECT_FALSE(start().isDevEnvironment);
+}
+
 TEST_F(GpuGameBaseTest, ScreensSwapThroughATransitionAndReleaseTheirAtlases) {
     ScreenManager& screens = *start()._screenManager;
     const auto red = std::make_shared<TileScreen>("red", Rectangle{-100, -50, 100, 100});
