@@ -25,11 +25,12 @@ struct AchievementPopupCpuTest : testing::Test {
     }
 };
 
-TEST_F(AchievementPopupCpuTest, QueuedNamesShowForSixSecondsEach) {
+TEST_F(AchievementPopupCpuTest, QueuedNamesShowForSixSecondsEachInTurn) {
     AchievementPopupCpu popup(clip, AchievementPopupCpu::BOTTOM_CENTER);
     EXPECT_FALSE(clip->visible());
     popup.display("first");
     popup.display("second");
+    popup.display("first");
 
     tickAfter(250);
     EXPECT_DOUBLE_EQ(clip->alpha(), 0.125);
@@ -43,6 +44,9 @@ TEST_F(AchievementPopupCpuTest, QueuedNamesShowForSixSecondsEach) {
     EXPECT_EQ(clip->currentFrameLabel(), "second");
     EXPECT_EQ(clip->position().y, 480);
 
+    tickAfter(6000);
+    EXPECT_EQ(clip->currentFrameLabel(), "first") << "a name may come again";
+    EXPECT_EQ(clip->alpha(), 0);
     tickAfter(5999);
     EXPECT_TRUE(clip->visible());
     tickAfter(1);
