@@ -4,6 +4,7 @@
 #include "platform/storage/Zlib.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace pm {
 
@@ -99,6 +100,9 @@ ByteArrayPtr AssetManager::getCacheBytes(const AssetCache& cache, bool compresse
 }
 
 void AssetManager::registerClasses() {
+    if (std::exchange(_registeredClasses, true)) {
+        return;
+    }
     using amf::ClassAliases;
     ClassAliases::add<amf::Dictionary>(ClassAliases::DICTIONARY);
     ClassAliases::add<ByteArray>(ClassAliases::BYTE_ARRAY);

@@ -43,13 +43,14 @@ public:
     /// A cache file, as a zlib stream when `compressed`.
     [[nodiscard]] static ByteArrayPtr getCacheBytes(const AssetCache& cache, bool compressed = false);
 
-    /// Registers the aliases of the types that a cache file holds.
+    /// Registers the aliases of the types that a cache file holds, once a run.
     static void registerClasses();
 
 private:
     static AbstractAssetSource& current();
 
     static inline std::unique_ptr<AbstractAssetSource> _assetSource;
+    static inline bool _registeredClasses = false;
 };
 
 } // namespace pm
