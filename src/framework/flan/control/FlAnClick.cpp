@@ -3,10 +3,10 @@
 #include "framework/control/MouseControlManager.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "framework/maths/Vector2D.hpp"
-#include "platform/core/Angles.hpp"
 #include "platform/host/Stage.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -64,7 +64,7 @@ void FlAnClick::addArea(const std::string& path, Callback onClick, double x, dou
     area->y = y * scale;
     area->w = w * scale;
     area->h = h * scale;
-    area->r = degrees * RADIANS_PER_DEGREE;
+    area->r = degrees * std::numbers::pi / 180;
     area->selectionID = selectionID;
     area->onClick = std::move(onClick);
     area->onDrag = std::move(onDrag);
