@@ -42,7 +42,7 @@ struct Pixel {
 }
 
 [[nodiscard]] constexpr Premultiplied premultiplied(Argb colour) {
-    // Most pixels of a picture are solid or clear, and the sum says of them what it always says.
+    // Most pixels of a picture are solid or clear, and for those the answer needs no arithmetic.
     switch (const std::uint32_t alpha = alphaOf(colour)) {
     case Pixel::FULL:
         return colour;
