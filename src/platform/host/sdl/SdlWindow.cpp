@@ -51,7 +51,9 @@ SdlWindow::Video::Video() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str(), SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("Cannot open a display: ") + SDL_GetError());
+        const std::string reason = SDL_GetError();
+        throw std::runtime_error(
+            "No display could be opened: the game needs a desktop session or DISPLAY (SDL: " + reason + ")");
     }
 }
 

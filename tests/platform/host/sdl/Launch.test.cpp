@@ -82,7 +82,9 @@ TEST_F(LaunchTest, WithoutADisplayItFailsInsteadOfRunningUnseen) {
         unsetenv(variable);
     }
     EXPECT_EQ(statusOf(System::exit), 1);
-    EXPECT_THAT(log.lines, ElementsAre(testing::StartsWith("Cannot open a display")));
+    EXPECT_THAT(log.lines,
+                ElementsAre(testing::MatchesRegex(
+                    "No display could be opened: the game needs a desktop session or DISPLAY \\(SDL: .+\\)")));
 }
 
 } // namespace
