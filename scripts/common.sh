@@ -24,9 +24,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure PRESET
+# configure PRESET [-DNAME=VALUE...]: configures the preset's build folder when it is new or holds other values.
 configure() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    local preset=$1 setting is_current=0
+    shift
+    [[ -f build/$preset/build.ninja ]] && is_current=1
+    for setting in "$@"; do
+        setting=${setting#-D}
+        grep -q "^${setting%%=*}:[A-Z]*=${setting#*=}\$" "build/$preset/CMakeCache.txt" 2>/dev/null || is_current=0
+    done
+    ((is_current)) || cmake --preset "$preset" "$@"
 }
 
 # build PRESET [TARGET...]
