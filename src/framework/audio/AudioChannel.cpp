@@ -15,9 +15,9 @@ double AudioChannel::position() const {
 
 void AudioChannel::setVolume(double volume) {
     if (_fadeTimeToGo > 0) {
-        // Falling while below its target, the fade would count as having overshot, and jump up to it.
-        const bool isRising = _volumeSpeed > 0 || _volumeTarget > _volume;
-        if (isRising && volume < _volume) {
+        // Turned away from its target, the fade would count as having overshot it and jump there at once, so the value
+        // becomes the target. Towards the target, the fade still stops there.
+        if (!isTowardsTarget(volume)) {
             _volumeTarget = volume;
         }
         _volumeSpeed = (volume - _volume) / _fadeTimeToGo;
@@ -82,6 +82,18 @@ void AudioChannel::transferSoundFrom(AudioChannel& audioChannel) {
         _resetStartTime = audioChannel._resetStartTime;
         beginFirstPlay();
     }
+}
+
+bool AudioChannel::isTowardsTarget(double volume) const {
+    // A fade that has reached its target early still runs the way it went.
+    const double direction = _volumeTarget != _volume ? _volumeTarget - _volume : _volumeSpeed;
+    if (direction > 0) {
+        return volume >= _volume;
+    }
+    if (direction < 0) {
+        return volume <= _volume;
+    }
+    return volume == _volume;
 }
 
 void AudioChannel::beginFirstPlay() {

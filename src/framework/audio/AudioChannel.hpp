@@ -23,8 +23,9 @@ public:
 
     [[nodiscard]] double volume() const { return _volume; }
 
-    /// During a fade, turns the fade towards the value; it still stops at its own target, unless a rising fade is
-    /// turned downwards. With neither a fade nor a playback, the value is dropped.
+    /// During a fade, turns the fade towards the value. A value on the target's side of the volume leaves the fade to
+    /// stop at its target; one on the other side becomes the target. With neither a fade nor a playback, the value is
+    /// dropped.
     void setVolume(double volume);
 
     /// From offset 0 the whole sound loops. From any other, one pass is played and then the sound loops from
@@ -46,6 +47,8 @@ public:
     AudioID currentAudioID = 0; ///< The entry that a numbered channel plays; 0 is none.
 
 private:
+    /// Whether the value lies the way the fade runs, or at the volume itself.
+    [[nodiscard]] bool isTowardsTarget(double volume) const;
     void beginFirstPlay();
     void endFirstPlay();
     void onFirstPlayEnded();

@@ -8,17 +8,10 @@
 namespace pm {
 namespace {
 
+const std::vector<double> NO_VOLUMES;
+
 class AudioChannelTest : public testing::Test {
 protected:
-    /// The playback's volume after each step, for as long as the fade runs.
-    std::vector<double> runFade(double step) {
-        std::vector<double> volumes;
-        while (channel.fadeUpdate(step)) {
-            volumes.push_back(output.last().volume());
-        }
-        return volumes;
-    }
-
     test::ManualClock clock;
     test::RecordingSoundOutput output;
     sound::SoundPtr tune = test::silentSound(1000);
@@ -54,28 +47,48 @@ TEST_F(AudioChannelTest, FadesRunTheirTimeAndAWrittenVolumeTurnsThem) {
     struct Case {
         const char* name;
         double from, to, time;
-        std::vector<double> written;
+        std::vector<std::vector<double>> writtenBeforeStep; ///< The volumes written before each step of 0.25 s.
         std::vector<double> volumes;
     };
+    // A write on the target's side of the volume turns the fade, which still stops at its target; one on the other
+    // side becomes the target.
     const std::vector<Case> cases = {
         {"rising", 0.2, 0.8, 1, {}, {0.35, 0.5, 0.65, 0.8}},
         {"last step too long", 0.2, 0.8, 0.3, {}, {0.7, 0.8}},
         {"never below silence", 0.6, -1, 0.5, {}, {0, 0}},
         {"no time", 0.2, 0.8, 0, {}, {}},
-        {"rising, turned lower", 0.2, 0.8, 1, {0.6}, {0.3, 0.4, 0.5, 0.6}},
-        {"rising, turned past the target", 0.2, 0.8, 1, {1.4}, {0.5, 0.8, 0.8, 0.8}},
-        {"rising, turned down", 0.5, 0.8, 1, {0.1}, {0.4, 0.3, 0.2, 0.1}},
-        {"rising, held, turned down", 0.5, 0.8, 1, {0.5, 0.1}, {0.4, 0.3, 0.2, 0.1}},
-        {"falling, turned past the target", 0.8, 0.4, 1, {0}, {0.6, 0.4, 0.4, 0.4}},
+        {"rising, turned lower", 0.2, 0.8, 1, {{0.6}}, {0.3, 0.4, 0.5, 0.6}},
+        {"rising, turned past the target", 0.2, 0.8, 1, {{1.4}}, {0.5, 0.8, 0.8, 0.8}},
+        {"rising, turned down", 0.5, 0.8, 1, {{0.1}}, {0.4, 0.3, 0.2, 0.1}},
+        {"rising, held, turned down", 0.5, 0.8, 1, {{0.5, 0.1}}, {0.4, 0.3, 0.2, 0.1}},
+        {"rising, turned down and back up", 0.2, 0.8, 1, {{0.1, 0.8}}, {0.35, 0.5, 0.65, 0.8}},
+        {"rising, turned down, later up", 0.2, 0.8, 1, {{0}, {}, {1}}, {0.15, 0.1, 0.55, 1}},
+        {"rising, at its target, turned down", 0.2, 0.8, 1, {{1.4}, {}, {0.4}}, {0.5, 0.8, 0.6, 0.4}},
+        {"rising, at its target, turned further up", 0.2, 0.8, 1, {{1.4}, {}, {1}}, {0.5, 0.8, 0.8, 0.8}},
+        {"falling, turned lower", 0.8, 0.2, 1, {{0.6}}, {0.75, 0.7, 0.65, 0.6}},
+        {"falling, turned past the target", 0.8, 0.4, 1, {{0}}, {0.6, 0.4, 0.4, 0.4}},
+        {"falling, turned up", 0.8, 0.4, 1, {{1}}, {0.85, 0.9, 0.95, 1}},
+        {"falling, turned up and back down", 0.8, 0.4, 1, {{1, 0.4}}, {0.7, 0.6, 0.5, 0.4}},
+        {"falling, turned up, later down", 0.8, 0.4, 1, {{1}, {}, {0.5}}, {0.85, 0.9, 0.7, 0.5}},
+        {"falling, at its target, turned up", 0.8, 0.4, 1, {{0}, {}, {0.8}}, {0.6, 0.4, 0.6, 0.8}},
     };
     for (const Case& c : cases) {
         channel.play(tune, c.from, 0);
         channel.fadeToVolume(c.to, c.time);
-        for (const double volume : c.written) {
-            channel.setVolume(volume);
+        std::vector<double> volumes;
+        for (std::size_t step = 0;; ++step) {
+            for (const double volume : step < c.writtenBeforeStep.size() ? c.writtenBeforeStep[step] : NO_VOLUMES) {
+                channel.setVolume(volume);
+            }
+            if (step == 0) {
+                EXPECT_EQ(output.last().volume(), c.from) << c.name;
+            }
+            if (!channel.fadeUpdate(0.25)) {
+                break;
+            }
+            volumes.push_back(output.last().volume());
         }
-        EXPECT_EQ(output.last().volume(), c.from) << c.name;
-        EXPECT_THAT(runFade(0.25), testing::Pointwise(testing::DoubleNear(1e-9), c.volumes)) << c.name;
+        EXPECT_THAT(volumes, testing::Pointwise(testing::DoubleNear(1e-9), c.volumes)) << c.name;
     }
 }
 

@@ -228,6 +228,36 @@ TEST_F(AudioTrackTest, CrossFadeLeavesTheOldSoundRunningInSilenceUntilTheNextSto
     EXPECT_FALSE(before.isPlaying() || output.last().isPlaying());
 }
 
+TEST_F(AudioTrackTest, VideoCrossFadingInAcrossAFocusLossEndsAtItsVolume) {
+    AudioTrack& video = *(Audio::video = std::make_unique<AudioTrack>());
+    video.playLongAudioClass(stranger);
+    video.playLongAudioClass(test::silentSound(1000), {.volume = 0.8, .crossFadeTime = 1});
+    const auto& fadingIn = output.last();
+    Audio::update(0.25);
+    EXPECT_DOUBLE_EQ(fadingIn.volume(), 0.2);
+
+    // The focus goes and comes back: the video track is neither stopped nor paused, only silenced.
+    Audio::setMasterVolume(0);
+    Audio::update(0.25);
+    EXPECT_LT(fadingIn.volume(), 0.2);
+    Audio::setMasterVolume(1);
+    for (int frame = 0; frame < 4; ++frame) {
+        Audio::update(0.25);
+    }
+    EXPECT_DOUBLE_EQ(fadingIn.volume(), 0.8);
+    EXPECT_TRUE(fadingIn.isPlaying());
+
+    // Also when it comes back before a frame has passed.
+    video.playLongAudioClass(stranger, {.volume = 0.5, .crossFadeTime = 1});
+    Audio::update(0.25);
+    Audio::setMasterVolume(0);
+    Audio::setMasterVolume(1);
+    for (int frame = 0; frame < 4; ++frame) {
+        Audio::update(0.25);
+    }
+    EXPECT_DOUBLE_EQ(output.last().volume(), 0.5);
+}
+
 TEST_F(AudioTrackTest, FadeOutStopsAtTheUpdateAfterItsTimeAndOtherTracksFadeOn) {
     auto other = std::make_unique<AudioTrack>();
     track.playLongAudioID(THEME);
