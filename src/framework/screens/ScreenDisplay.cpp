@@ -1,8 +1,8 @@
 #include "framework/screens/ScreenDisplay.hpp"
 
 #include "framework/utils/DisplayUtils.hpp"
-#include "platform/core/Angles.hpp"
 
+#include <numbers>
 #include <utility>
 
 namespace pm {
@@ -72,7 +72,7 @@ void ScreenDisplay::positionGpu(double x, double y, double scaleX, double scaleY
 
 void ScreenDisplay::rotateGpu(double degrees) {
     if (_gpuView) {
-        _gpuView->rotation = degrees * RADIANS_PER_DEGREE;
+        _gpuView->rotation = degrees * std::numbers::pi / 180;
     }
 }
 

@@ -59,6 +59,13 @@ TEST_F(ScreenDisplayTest, BothLayersTurnAlike) {
     layers.rotateGpu(90);
     EXPECT_DOUBLE_EQ(cpuRoot.rotation(), 90);
     EXPECT_DOUBLE_EQ(gpuRoot->rotation, std::numbers::pi / 2);
+
+    // Degrees are multiplied by pi before the division, as the click areas do, to the last bit. At 3 degrees a
+    // rounded pi / 180 gives a different double.
+    constexpr double degrees = 3;
+    ASSERT_NE(degrees * std::numbers::pi / 180, degrees * (std::numbers::pi / 180));
+    layers.rotateGpu(degrees);
+    EXPECT_EQ(gpuRoot->rotation, degrees * std::numbers::pi / 180);
 }
 
 TEST_F(ScreenDisplayTest, ClearingDisposesOfWhatWasOnTheGpuLayer) {
