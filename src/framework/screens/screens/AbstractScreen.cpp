@@ -1,9 +1,9 @@
 #include "framework/screens/screens/AbstractScreen.hpp"
 
+#include "framework/assets/AssetManager.hpp"
 #include "framework/screens/ScreenManager.hpp"
 #include "platform/core/Lookup.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 namespace pm {
@@ -12,11 +12,14 @@ void AbstractScreen::load() {
     showLoadGraphic();
     if (_assetsToLoad.empty()) {
         onAssetsLoad({});
-    } else if (screenManager) {
-        screenManager->loadAssetList(_assetsToLoad,
-                                     whileAlive([this](LoadedAssets assets) { onAssetsLoad(std::move(assets)); }));
+        return;
+    }
+    auto answer = whileAlive([this](LoadedAssets assets) { onAssetsLoad(std::move(assets)); });
+    if (screenManager) {
+        screenManager->loadAssetList(_assetsToLoad, std::move(answer));
     } else {
-        throw std::logic_error("A screen needs its screenManager to load assets");
+        // A screen that runs in the background is loaded by its owner, before any manager shows it.
+        AssetManager::loadImageList(_assetsToLoad, std::move(answer));
     }
 }
 

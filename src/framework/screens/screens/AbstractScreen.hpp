@@ -25,7 +25,8 @@ public:
 
     virtual void addToDisplay(bool /*addToTop*/ = true) {}
 
-    /// Loads `_assetsToLoad`, and ends, now or later, by calling `onLoadCallback` once.
+    /// Loads `_assetsToLoad`, and ends, now or later, by calling `onLoadCallback` once. Through the manager's loader
+    /// when the screen has a manager, else straight through `AssetManager`.
     virtual void load();
 
     /// The assets are there: the place to build the content.

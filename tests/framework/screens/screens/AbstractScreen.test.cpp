@@ -75,6 +75,22 @@ TEST_F(AbstractScreenTest, LoadingGraphicShowsUntilTheAssetsAreThere) {
     EXPECT_EQ(screen->getLoadedBitmapData("picture"), nullptr);
 }
 
+TEST_F(AbstractScreenTest, BackgroundScreenIsLoadedByItsOwnerBeforeItHasAManager) {
+    const auto screen = std::make_shared<ListScreen>(AssetList{{"picture", "picture.png"}});
+    screen->runInBackground = true;
+    int loads = 0;
+    screen->onLoadCallback = [&] { ++loads; };
+    screen->load();
+    host.runFrames();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(screen->getLoadedBitmapData("picture")->pixel(0, 0), 0xFF123456);
+
+    game._screenManager->pushScreen(screen);
+    EXPECT_TRUE(screen->isRunning);
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(screen->getLoadedBitmapData("picture"), nullptr);
+}
+
 TEST_F(AbstractScreenTest, ScreenThatGoesWhileLoadingIsNotAnswered) {
     const std::weak_ptr<ListScreen> screen = push({{"picture", "picture.png"}});
     game._screenManager->clear();
