@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
 
 namespace pm {
 namespace {
@@ -23,29 +25,57 @@ enum class Press { SINGLE, DOUBLE, HOLD };
 /// The functions for one kind of press of one key. Any of them may change the group while it is being called.
 class PressListenerGroup {
 public:
-    void add(const KeyListener& listener) { _listeners.emplace_back(listener); }
-
-    void remove(const KeyListener& listener) {
-        std::erase_if(_listeners, [&](const auto& entry) { return entry.expired() || entry.lock() == listener; });
+    Connection add(const KeyListener& listener) {
+        return Connection(_listeners.emplace_back(std::make_shared<Registration>(listener, *this)));
     }
 
-    void clear() { _listeners.clear(); }
+    void remove(const KeyListener& listener) {
+        for (const auto& registration : _listeners) {
+            if (registration->listener == listener) {
+                registration->group = nullptr;
+            }
+        }
+        dropDetached();
+    }
+
+    void clear() {
+        for (const auto& registration : _listeners) {
+            registration->group = nullptr;
+        }
+        _listeners.clear();
+    }
 
     /// Calls the functions in order until one consumes the press, and answers whether one did.
     [[nodiscard]] bool call() const {
+        // The copy also keeps each function alive while it runs, should it drop its own registration.
         const auto snapshot = _listeners;
-        return std::ranges::any_of(snapshot, [this](const auto& entry) {
-            const KeyListener listener = entry.lock();
-            return listener && contains(listener) && (*listener)();
+        return std::ranges::any_of(snapshot, [](const auto& registration) {
+            return registration->isAttached() && registration->listener && (*registration->listener)();
         });
     }
 
 private:
-    [[nodiscard]] bool contains(const KeyListener& listener) const {
-        return std::ranges::any_of(_listeners, [&](const auto& entry) { return entry.lock() == listener; });
+    /// One registration of a function, which the handle that `registerKeyPress` gives takes back.
+    struct Registration final : Connection::Link {
+        Registration(KeyListener listener, PressListenerGroup& group) : listener(std::move(listener)), group(&group) {}
+
+        void detach() override {
+            if (group) {
+                std::exchange(group, nullptr)->dropDetached();
+            }
+        }
+
+        [[nodiscard]] bool isAttached() const override { return group != nullptr; }
+
+        KeyListener listener;
+        PressListenerGroup* group;
+    };
+
+    void dropDetached() {
+        std::erase_if(_listeners, [](const auto& registration) { return !registration->isAttached(); });
     }
 
-    std::vector<KeyListener::weak_type> _listeners;
+    std::vector<std::shared_ptr<Registration>> _listeners;
 };
 
 /// The keys of one controller, in the order in which they were bound.
@@ -154,11 +184,10 @@ void KeyboardControlManager::init(Stage& stage) {
     keyUpListener = stage.keyUp.add(onKeyUp);
 }
 
-void KeyboardControlManager::registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,
-                                              bool holdRepeat) {
-    if (const std::uint32_t keyCode = keyToKeyCode(key)) {
-        groupFor(keyCode, doublePress, holdRepeat).add(listener);
-    }
+Connection KeyboardControlManager::registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,
+                                                    bool holdRepeat) {
+    const std::uint32_t keyCode = keyToKeyCode(key);
+    return keyCode != 0 ? groupFor(keyCode, doublePress, holdRepeat).add(listener) : Connection();
 }
 
 void KeyboardControlManager::unregisterKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,

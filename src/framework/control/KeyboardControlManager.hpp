@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/control/controller/AbstractController.hpp"
+#include "platform/core/Connection.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -17,15 +18,16 @@ public:
     /// Answers true to consume the press, which then reaches no later function, no feature and no later listener.
     using KeyFunction = std::function<bool()>;
 
-    /// The pointer is the function's identity. The caller keeps it: once it is gone, the function is not called.
+    /// The pointer is the function's identity, by which it is unregistered.
     using KeyListener = std::shared_ptr<const KeyFunction>;
 
     static void init(Stage& stage);
 
-    /// `doublePress` comes before `holdRepeat`; with neither, the function is for single presses.
-    /// A name that is not in the table registers nothing.
-    static void registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,
-                                 bool holdRepeat = false);
+    /// `doublePress` comes before `holdRepeat`; with neither, the function is for single presses. The manager keeps
+    /// the function, and calls it until it is unregistered or the handle is dropped: an owner that holds the handle is
+    /// never called once it has gone. A name that is not in the table registers nothing.
+    static Connection registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,
+                                       bool holdRepeat = false);
 
     /// Removes the function as often as it has been registered for that kind of press.
     static void unregisterKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,

@@ -18,12 +18,24 @@ protected:
         Keyboard::registerController(pad);
     }
 
-    /// A function that writes a letter into the log, and lives as long as the test.
+    /// A function that writes a letter into the log.
     Keyboard::KeyListener logger(char letter, bool consumes = false) {
-        return listeners.emplace_back(std::make_shared<Keyboard::KeyFunction>([this, letter, consumes] {
+        return std::make_shared<Keyboard::KeyFunction>([this, letter, consumes] {
             log += letter;
             return consumes;
-        }));
+        });
+    }
+
+    /// Registers the function for as long as the test runs.
+    void registerKeyPress(std::string_view key, const Keyboard::KeyListener& listener, bool doublePress = false,
+                          bool holdRepeat = false) {
+        handles.push_back(Keyboard::registerKeyPress(key, listener, doublePress, holdRepeat));
+    }
+
+    void press(std::uint32_t keyCode) {
+        down(keyCode);
+        up(keyCode);
+        host.advance(1000);
     }
 
     KeyEvent down(std::uint32_t keyCode) {
@@ -39,14 +51,14 @@ protected:
 
     test::TestHost host;
     std::shared_ptr<test::TestController> pad = std::make_shared<test::TestController>();
-    std::vector<Keyboard::KeyListener> listeners;
+    std::vector<Connection> handles;
     std::string log;
 };
 
 TEST_F(KeyboardControlManagerTest, TellsSingleDoubleAndHeldPressesApart) {
-    Keyboard::registerKeyPress("a", logger('s'));
-    Keyboard::registerKeyPress("a", logger('d'), true, true);
-    Keyboard::registerKeyPress("a", logger('h'), false, true);
+    registerKeyPress("a", logger('s'));
+    registerKeyPress("a", logger('d'), true, true);
+    registerKeyPress("a", logger('h'), false, true);
 
     // A capital is a key going down, a small letter one going up, and a dot is 50 ms.
     const std::pair<std::string, std::string> cases[] = {
@@ -68,9 +80,9 @@ TEST_F(KeyboardControlManagerTest, TellsSingleDoubleAndHeldPressesApart) {
 }
 
 TEST_F(KeyboardControlManagerTest, AConsumedPressGoesNoFurther) {
-    Keyboard::registerKeyPress("a", logger('1'));
-    Keyboard::registerKeyPress("a", logger('2', true));
-    Keyboard::registerKeyPress("a", logger('3'));
+    registerKeyPress("a", logger('1'));
+    registerKeyPress("a", logger('2', true));
+    registerKeyPress("a", logger('3'));
     Keyboard::addKey(pad->jump, "a");
 
     const KeyEvent event = down('A');
@@ -86,24 +98,56 @@ TEST_F(KeyboardControlManagerTest, OfUnclaimedKeysOnlyEscapeLosesItsDefaultActio
     EXPECT_FALSE(escape.isStopped || back.isStopped || back.isDefaultPrevented);
 }
 
-TEST_F(KeyboardControlManagerTest, FunctionsThatAreRemovedOrGoneAreNotCalled) {
+TEST_F(KeyboardControlManagerTest, FunctionsThatAreRemovedOrWhoseHandleIsDroppedAreNotCalled) {
     const auto twice = logger('t');
     const auto clearing = std::make_shared<Keyboard::KeyFunction>([] {
         Keyboard::clearKeyPresses();
         return false;
     });
-    Keyboard::registerKeyPress("no such key", logger('u'));
+    const Connection unknown = Keyboard::registerKeyPress("no such key", logger('u'));
+    EXPECT_FALSE(unknown.isConnected());
     for (const auto& listener : {twice, logger('k'), twice, logger('g')}) {
-        Keyboard::registerKeyPress("a", listener);
+        registerKeyPress("a", listener);
     }
-    listeners.pop_back();
-    Keyboard::registerKeyPress("a", clearing);
-    Keyboard::registerKeyPress("a", logger('c'));
+    handles.pop_back();
+    registerKeyPress("a", clearing);
+    registerKeyPress("a", logger('c'));
     Keyboard::unregisterKeyPress("a", twice);
+    EXPECT_FALSE(handles[0].isConnected() || handles[2].isConnected());
 
     down(0);
     down('A');
     EXPECT_EQ(log, "k");
+    EXPECT_FALSE(handles[1].isConnected());
+}
+
+TEST_F(KeyboardControlManagerTest, FunctionRegisteredAsATemporaryIsCalledUntilItsHandleIsDropped) {
+    Connection handle = Keyboard::registerKeyPress("a", logger('a'));
+    press('A');
+    press('A');
+    handle.disconnect();
+    press('A');
+    EXPECT_EQ(log, "aa");
+}
+
+TEST_F(KeyboardControlManagerTest, FunctionsOfAnOwnerThatGoesDuringAPressAreNotCalled) {
+    /// Holds the handle of its one function.
+    struct Owner {
+        explicit Owner(const Keyboard::KeyListener& listener) : handle(Keyboard::registerKeyPress("a", listener)) {}
+        Connection handle;
+    };
+    std::unique_ptr<Owner> later;
+    std::unique_ptr<Owner> first = std::make_unique<Owner>(std::make_shared<Keyboard::KeyFunction>([&] {
+        log += 'f';
+        first.reset();
+        later.reset();
+        return false;
+    }));
+    later = std::make_unique<Owner>(logger('l'));
+
+    press('A');
+    press('A');
+    EXPECT_EQ(log, "f");
 }
 
 TEST_F(KeyboardControlManagerTest, AKeyDrivesItsFeaturesWhileTheirControllerIsEnabled) {
