@@ -114,19 +114,23 @@ bool CourseGenerator::nextStep(bool checkValid) {
     return runStep(++_currentStep, checkValid);
 }
 
-void CourseGenerator::findValid() {
-    search(MAX_RANDOM_ATTEMPTS, [] { return Random::below(std::numeric_limits<std::int32_t>::max()); });
+bool CourseGenerator::findValid() {
+    return search(MAX_RANDOM_ATTEMPTS, [] { return Random::below(std::numeric_limits<std::int32_t>::max()); });
 }
 
-void CourseGenerator::findValidFromList(std::span<const std::int32_t> list) {
-    search(list.empty() ? 0 : MAX_LIST_ATTEMPTS, [list] { return list[Random::below(static_cast<int>(list.size()))]; });
+bool CourseGenerator::findValidFromList(std::span<const std::int32_t> list) {
+    return search(list.empty() ? 0 : MAX_LIST_ATTEMPTS,
+                  [list] { return list[Random::below(static_cast<int>(list.size()))]; });
 }
 
 std::vector<std::int32_t> CourseGenerator::findValidSeeds(int num) {
     std::vector<std::int32_t> seeds;
     int repeats = 0;
     while (std::ssize(seeds) < num && repeats < MAX_REPEATED_SEEDS) {
-        findValid();
+        if (!findValid()) {
+            // Thousands of draws and the fallback all failed: with these settings there is nothing to find.
+            break;
+        }
         if (std::ranges::find(seeds, _seed) == seeds.end()) {
             seeds.push_back(_seed);
             repeats = 0;
@@ -153,14 +157,22 @@ bool CourseGenerator::runStep(int number, bool checkValid) {
     return !step->require || !checkValid || step->require(*this);
 }
 
-void CourseGenerator::search(int maxAttempts, const std::function<std::int32_t()>& drawSeed) {
+bool CourseGenerator::search(int maxAttempts, const std::function<std::int32_t()>& drawSeed) {
     _finished = false;
     for (int attempt = 0; attempt < maxAttempts && !_finished; ++attempt) {
         generate(drawSeed(), true);
     }
-    if (!_finished) {
-        generate(FALLBACK_SEED);
+    if (_finished) {
+        return true;
     }
+
+    generate(FALLBACK_SEED, true);
+    const bool hasPassed = _finished;
+    // The failure has been told; a level still needs a whole course.
+    while (!_finished) {
+        nextStep(false);
+    }
+    return hasPassed;
 }
 
 void CourseGenerator::drawNoise() {

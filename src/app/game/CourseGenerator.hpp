@@ -26,7 +26,7 @@ public:
     /// Where the ground of the flat title course begins.
     static constexpr int TITLE_GROUND_ROW = 780;
 
-    /// A playable course, which a search settles for when it has run out of attempts.
+    /// A playable course, which a search settles for when it has run out of attempts. It is checked like any other.
     static constexpr std::int32_t FALLBACK_SEED = 1342178147;
 
     /// The seed of the latest attempt.
@@ -56,13 +56,15 @@ public:
     /// Runs one more step of the attempt. False when it is a check that fails.
     bool nextStep(bool checkValid);
 
-    /// Tries random seeds until one passes. Always ends with a finished course.
-    void findValid();
+    /// Tries random seeds until one passes. Always ends with a finished course; false when it did not pass its checks.
+    bool findValid();
 
-    /// Tries random entries until one passes. Always ends with a finished course.
-    void findValidFromList(std::span<const std::int32_t> list);
+    /// Tries random entries until one passes. Always ends with a finished course; false when it did not pass its
+    /// checks.
+    bool findValidFromList(std::span<const std::int32_t> list);
 
-    /// Distinct seeds that pass, in the order found; fewer than `num` only if the random source keeps repeating itself.
+    /// Distinct seeds that pass, in the order found; fewer than `num` only if the random source keeps repeating itself
+    /// or no seed passes.
     [[nodiscard]] std::vector<std::int32_t> findValidSeeds(int num = 100);
 
 protected:
@@ -90,7 +92,7 @@ private:
     [[nodiscard]] static std::span<const Step> steps();
 
     bool runStep(int number, bool checkValid);
-    void search(int maxAttempts, const std::function<std::int32_t()>& drawSeed);
+    bool search(int maxAttempts, const std::function<std::int32_t()>& drawSeed);
 
     void drawNoise();
     void replaceBlue(Comparison comparison, std::uint32_t level, Argb colour);

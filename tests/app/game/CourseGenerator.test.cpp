@@ -15,6 +15,7 @@ namespace pm {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 constexpr Argb WHITE = 0xFFFFFFFF;
@@ -156,7 +157,7 @@ TEST_F(CourseGeneratorTest, AListIsDrawnFromUntilAnEntryPasses) {
 TEST_F(CourseGeneratorTest, AHopelessListEndsWithAPlayableCourse) {
     for (const auto& list : {std::vector<std::int32_t>{}, std::vector{FAILING}}) {
         generator.flatLevel(780);
-        generator.findValidFromList(list);
+        EXPECT_TRUE(generator.findValidFromList(list));
         const Bitmap found = generator.bitmap();
         EXPECT_TRUE(generator.isFinished());
 
@@ -164,6 +165,22 @@ TEST_F(CourseGeneratorTest, AHopelessListEndsWithAPlayableCourse) {
         EXPECT_TRUE(generator.isFinished());
         EXPECT_TRUE(test::samePicture(found, generator.bitmap()));
     }
+}
+
+TEST_F(CourseGeneratorTest, AFallbackCourseThatFailsSaysSoAndIsStillFinished) {
+    generator.borderPassThreshold = 0; // One region, all ground: every course fails its first check.
+
+    EXPECT_FALSE(generator.findValidFromList(std::vector{PASSING}));
+
+    EXPECT_TRUE(generator.isFinished()) << "the play screen needs a whole course";
+    EXPECT_EQ(generator._seed, CourseGenerator::FALLBACK_SEED);
+    const std::vector<std::string> fallback(log.lines.end() - 2, log.lines.end());
+    EXPECT_THAT(fallback, ElementsAre("Seed: " + std::to_string(CourseGenerator::FALLBACK_SEED), "Failed at step: 11"));
+}
+
+TEST_F(CourseGeneratorTest, ReportsNoSeedWhenNothingPasses) {
+    generator.borderPassThreshold = 0;
+    EXPECT_THAT(generator.findValidSeeds(1), IsEmpty());
 }
 
 TEST_F(CourseGeneratorTest, FindsDistinctSeedsInOrderAndGivesUpOnAStuckSource) {
