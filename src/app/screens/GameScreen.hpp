@@ -93,6 +93,8 @@ private:
     void onBallStopped();
     void onOutOfBounds();
 
+    /// The ball's rest, loss and goals no longer count: after a goal, and until the next level is built.
+    [[nodiscard]] bool isLevelOver() const { return scored || _generating; }
     [[nodiscard]] bool hasShotsLeft() const;
     void chargeShot();
     void getExtra();
@@ -102,8 +104,9 @@ private:
     std::span<const std::int32_t> _seeds = levelSeeds();
     CryptInt _bestScore;
     int _gamesEnded = 0;
-    bool _onTee = false;  ///< The ball is at the start spot, so the next kick sends the tee flying.
-    bool _taught = false; ///< A level has been scored in this run, so the player needs no more hints.
+    bool _onTee = false;      ///< The ball is at the start spot, so the next kick sends the tee flying.
+    bool _taught = false;     ///< A level has been scored in this run, so the player needs no more hints.
+    bool _generating = false; ///< A new level is on its way, so the old ball counts for nothing.
 
     // Aiming and the kick: GameScreenAiming.cpp
 

@@ -113,6 +113,8 @@ void GameScreen::nextLevel() {
 }
 
 void GameScreen::generateNewLevel() {
+    // After Play again, too, the old level's ball is still in the world until the new level is built.
+    _generating = true;
     putBallOnTee();
     hud->showGenerating();
     _allowedToTouch = false;
@@ -121,6 +123,7 @@ void GameScreen::generateNewLevel() {
 
 void GameScreen::actuallyGenerate() {
     scored = false;
+    _generating = false;
     resetGame();
     allowTouchSoon();
     hud->hideGenerating();
@@ -132,7 +135,7 @@ void GameScreen::allowTouchSoon() {
 
 void GameScreen::onGoal() {
     // A ball that came to rest on the crossbar can still drop through the goal behind the end menu.
-    if (scored || !hasShotsLeft()) {
+    if (isLevelOver() || !hasShotsLeft()) {
         return;
     }
     stopWatching();
@@ -161,7 +164,7 @@ void GameScreen::onBallBounce(double power, double x, double y) {
 }
 
 void GameScreen::onBallStill() {
-    if (scored) {
+    if (isLevelOver()) {
         return;
     }
     chargeShot();
@@ -179,14 +182,14 @@ void GameScreen::onBallStill() {
 }
 
 void GameScreen::onBallStopped() {
-    if (!scored) {
+    if (!isLevelOver()) {
         stopWatching();
         ball->unboltFromWorld();
     }
 }
 
 void GameScreen::onOutOfBounds() {
-    if (scored) {
+    if (isLevelOver()) {
         return;
     }
     // A ball at rest can still roll off the course behind the end menu, which must not end the game a second time.

@@ -171,6 +171,69 @@ TEST_F(GameScreenLevelsTest, BallThatRollsOnBehindTheMenuNeitherScoresNorEndsThe
     EXPECT_EQ(std::ranges::count(analytics->views, "MenuScreen"), 1);
 }
 
+TEST_F(GameScreenLevelsTest, OldBallCountsForNothingInTheNewGame) {
+    start();
+    GamePhysics& world = *screen().physics;
+    Ball& ball = *screen().ball;
+    const auto setOff = [&](Point position, Point velocity) {
+        ball.unboltFromWorld();
+        world.setStage(GamePhysics::STAGE_MOVING);
+        ball.body->setPosition(position);
+        ball.body->setVelocity(velocity);
+    };
+    const auto goalPoint = [this](double x) { return screen().goal->bodyTarget->position() + Point{x, 300}; };
+    const struct {
+        std::string_view does;
+        Signal<>& event;
+        std::function<void()> behindTheMenu;
+        std::function<void()> beforeTheNewLevel;
+    } cases[] = {
+        {"comes to rest", world.onBallStill,
+         [&] {
+             // The still rule counts 90 slow updates from the last fast one; the last falls just after Play again.
+             setOff(ball.body->position(), {1000, 0});
+             host.runFrames();
+             ball.body->setVelocity({0, 0});
+             host.runFrames(87);
+         },
+         [] {}},
+        {"leaves the bounds", world.onOutOfBounds, [] {},
+         [&] {
+             ball.body->setPosition({-7000, 0});
+         }},
+        {"scores", world.onGoal,
+         [&] {
+             setOff(goalPoint(-100), {0, 0});
+             host.runFrames(2);
+         },
+         // Only a flight takes the ball out of the goal: one that crosses it in a single update.
+         [&] {
+             ball.body->setVelocity({100'000, 0});
+         }},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.does);
+        while (!isShown("menu")) {
+            shoot(SHORT_SHOT);
+        }
+        c.behindTheMenu();
+
+        tap(PLAY_AGAIN_BUTTON);
+        int events = 0;
+        const Connection counting = c.event.add([&] { ++events; });
+        c.beforeTheNewLevel();
+        host.runFrames();
+        ASSERT_TRUE(isShown("generating"));
+        ASSERT_GE(events, 1) << "the old ball was too late";
+
+        host.advance(4000);
+        EXPECT_FALSE(isShown("generating"));
+        EXPECT_EQ(hud().score(), 0);
+        EXPECT_THAT(shotsLeft(), Pair(2, 0));
+    }
+}
+
 TEST_F(GameScreenLevelsTest, NewBestIsSubmittedOnceAndItsAchievementsAtEveryGameEnd) {
     start();
     signIn();
