@@ -176,7 +176,7 @@ void Player::armFootsteps() {
 }
 
 void Player::onJog() const {
-    if (state() == FRAME_RUNUP) {
+    if (state() == FRAME_RUNUP && Audio::sfx) {
         const Footsteps& steps = footstepsFor(_power);
         const AudioID sound = steps.sounds[Random::below(static_cast<int>(steps.sounds.size()))];
         Audio::sfx->playShortAudioID(sound, steps.leastVolume + STEP_VOLUME_SPREAD * Random::next());

@@ -1,3 +1,4 @@
+#include "framework/audio/Audio.hpp"
 #include "support/game/GameTest.hpp"
 
 namespace pm {
@@ -83,6 +84,14 @@ TEST_F(PlayerTest, FootstepsKeepComingAtTheWeightOfTheAim) {
     host.sounds().clear();
     host.advance(2000);
     EXPECT_THAT(sounds(), testing::IsEmpty());
+}
+
+TEST_F(PlayerTest, JogsOnWithoutAnEffectsTrack) {
+    std::unique_ptr<AudioTrack> effects = std::move(Audio::sfx);
+    player().runupToBall(0.3, 1, ball());
+    host.advance(2000);
+    EXPECT_EQ(player().state(), Player::FRAME_RUNUP);
+    Audio::sfx = std::move(effects);
 }
 
 } // namespace
