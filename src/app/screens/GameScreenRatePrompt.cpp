@@ -37,16 +37,20 @@ void GameScreen::setupRatePrompt() {
         return;
     }
     RatePrompt::create(promptSettings());
-    RatePrompt& prompt = *RatePrompt::instance();
-    if (PMConfig::USE_AMAZON) {
-        prompt.useAmazonAppStore();
+    RatePrompt* prompt = RatePrompt::instance();
+    // A device may offer the service and still give no prompt; then there is none, as in another language.
+    if (!prompt) {
+        return;
     }
-    prompt.onLaunch();
+    if (PMConfig::USE_AMAZON) {
+        prompt->useAmazonAppStore();
+    }
+    prompt->onLaunch();
 
-    _connections.push_back(reportAsScreenView(prompt.promptShown, "PromptScreen"));
-    _connections.push_back(reportAsScreenView(prompt.rateChosen, "RateScreen"));
-    _connections.push_back(reportAsScreenView(prompt.laterChosen, "LaterScreen"));
-    _connections.push_back(reportAsScreenView(prompt.neverChosen, "NeverScreen"));
+    _connections.push_back(reportAsScreenView(prompt->promptShown, "PromptScreen"));
+    _connections.push_back(reportAsScreenView(prompt->rateChosen, "RateScreen"));
+    _connections.push_back(reportAsScreenView(prompt->laterChosen, "LaterScreen"));
+    _connections.push_back(reportAsScreenView(prompt->neverChosen, "NeverScreen"));
     _connections.push_back(GameBase::base->stage().invoked.add(onInvoke));
 }
 

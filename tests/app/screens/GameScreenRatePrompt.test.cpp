@@ -72,5 +72,20 @@ TEST_F(GameScreenRatePromptInGerman, IsNeverCreated) {
     EXPECT_EQ(RatePrompt::instance(), nullptr);
 }
 
+/// A device that offers the prompt and then makes none.
+struct GameScreenRatePromptNotMade : test::GameTest {
+    GameScreenRatePromptNotMade() {
+        RatePrompt::setProvider([](const extensions::RatePromptSettings&) { return nullptr; });
+    }
+};
+
+TEST_F(GameScreenRatePromptNotMade, IsSkipped) {
+    start();
+    host.invoke();
+    loseGame();
+    EXPECT_EQ(RatePrompt::instance(), nullptr);
+    EXPECT_THAT(analytics->views, ElementsAre("TitleScreen", "GameScreen", "MenuScreen"));
+}
+
 } // namespace
 } // namespace pm
