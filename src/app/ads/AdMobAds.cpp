@@ -23,8 +23,13 @@ void AdMobAds::initAds() {
     }
     Diagnostics::print("Init AdMob ", PMConfig::ADMOB_INTER);
     Adverts::create(PMConfig::ADMOB_INTER);
-    _dismissed = Adverts::instance()->screenDismissed.add(requestInterstitial);
-    _leftApplication = Adverts::instance()->leftApplication.add(requestInterstitial);
+    Adverts* adverts = Adverts::instance();
+    // A device may offer the service and still give no adverts; then no play again shows one.
+    if (!adverts) {
+        return;
+    }
+    _dismissed = adverts->screenDismissed.add(requestInterstitial);
+    _leftApplication = adverts->leftApplication.add(requestInterstitial);
     requestInterstitial();
 }
 

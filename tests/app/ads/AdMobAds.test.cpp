@@ -47,5 +47,20 @@ TEST_F(AdMobAdsTest, RequestsOneAtTheStartAndAfterEachHasGone) {
     EXPECT_EQ(adverts->requested, 3);
 }
 
+/// A device that offers adverts and then makes no service for them.
+struct AdMobAdsNotMade : test::GameTest {
+    AdMobAdsNotMade() {
+        extensions::Adverts::setProvider([](const std::string&) { return nullptr; });
+    }
+};
+
+TEST_F(AdMobAdsNotMade, ShowNone) {
+    start();
+    loseGame();
+    playAgain();
+    EXPECT_EQ(extensions::Adverts::instance(), nullptr);
+    EXPECT_EQ(std::ranges::count(analytics->views, "InterstitialScreen"), 0);
+}
+
 } // namespace
 } // namespace pm
