@@ -56,11 +56,10 @@ public:
     /// Runs one more step of the attempt. False when it is a check that fails.
     bool nextStep(bool checkValid);
 
-    /// Tries random seeds until one passes. Always ends with a finished course; false when it did not pass its checks.
+    /// Tries random seeds until one passes. Always ends with a finished course, and answers whether it passed.
     bool findValid();
 
-    /// Tries random entries until one passes. Always ends with a finished course; false when it did not pass its
-    /// checks.
+    /// Tries random entries until one passes. Always ends with a finished course, and answers whether it passed.
     bool findValidFromList(std::span<const std::int32_t> list);
 
     /// Distinct seeds that pass, in the order found; fewer than `num` only if the random source keeps repeating itself
