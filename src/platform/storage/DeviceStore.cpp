@@ -9,6 +9,7 @@
 #include "platform/storage/Location.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace pm {
 namespace {
@@ -32,16 +33,24 @@ fs::path freeNameBeside(const fs::path& store) {
     }
 }
 
+/// A folder that cannot be used fails every store in it and every save of the run; one line tells the cause.
+template <typename... Pieces>
+void reportOnce(const std::string& cause, const Pieces&... line) {
+    static std::set<std::string> reported;
+    if (reported.insert(cause).second) {
+        Diagnostics::print(line...);
+    }
+}
+
 } // namespace
 
 DeviceStore::DeviceStore(std::string_view name) {
-    const auto refuse = [name](std::string_view reason) {
-        Diagnostics::print("[DeviceStore.open] Failed to open ", name, ": ", reason);
-    };
-
-    const fs::path folder = Folders::userData();
-    if (folder.empty()) {
-        refuse("the system has no folder for the user's data");
+    fs::path folder;
+    try {
+        folder = Folders::userData();
+        file::makeFolder(folder);
+    } catch (const std::runtime_error& error) {
+        reportOnce(error.what(), "[DeviceStore.open] Nothing is saved: ", error.what());
         return;
     }
     try {
@@ -51,7 +60,8 @@ DeviceStore::DeviceStore(std::string_view name) {
         }
         _file = path;
     } catch (const std::system_error& error) {
-        refuse(error.what());
+        const std::string line = "[DeviceStore.open] Failed to open " + std::string(name) + ": " + error.what();
+        reportOnce(line, line);
     }
 }
 
@@ -75,7 +85,8 @@ bool DeviceStore::flush() {
         file::writeAtomically(_file, amf::encode(std::move(contents)));
         return true;
     } catch (const std::system_error& error) {
-        Diagnostics::print("[DeviceStore.flush] Failed to write ", _file.filename().string(), ": ", error.what());
+        reportOnce(_file.parent_path().string() + ": " + error.code().message(), "[DeviceStore.flush] Failed to write ",
+                   _file.filename().string(), ": ", error.what());
         return false;
     }
 }

@@ -10,9 +10,9 @@ namespace pm {
 /// Named values that are kept on the device: each store is one AMF3 dictionary in a file under `Folders::userData()`.
 /// Open a store, change it, flush it and let it go: two open objects of one name do not see each other's changes.
 ///
-/// A failure of the device prints one diagnostic line and never throws. A file that cannot be parsed is set aside
-/// under another name, and the store starts empty. One that cannot be read or set aside is never
-/// overwritten.
+/// A failure of the device prints one diagnostic line and never throws; a folder that cannot be made or written prints
+/// one for each cause in a run. A file that cannot be parsed is set aside under another name, and the store starts
+/// empty. One that cannot be read or set aside is never overwritten.
 class DeviceStore {
 public:
     /// Reads the store of that name. Any name will do: none leads out of the folder.

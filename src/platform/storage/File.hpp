@@ -15,6 +15,9 @@ namespace pm::file {
 /// Creates the file or replaces its content. Its folder must exist.
 void write(const std::filesystem::path& path, ByteSpan bytes);
 
+/// Makes the folder, and the folders above it that are missing, for the user alone.
+void makeFolder(const std::filesystem::path& folder);
+
 /// Like `write`, but a kill, a power cut or a full disk at any moment leaves the old or the new content whole.
 void writeAtomically(const std::filesystem::path& path, ByteSpan bytes);
 

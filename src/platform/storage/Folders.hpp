@@ -11,8 +11,11 @@ public:
     [[nodiscard]] static std::filesystem::path install();
     static void setInstall(std::filesystem::path folder);
 
-    /// The folder for what the application keeps for its user; empty when the system has none to give.
+    /// The folder for what the application keeps for its user, which may not be there yet. By the XDG Base Directory
+    /// rules it lies below `$XDG_DATA_HOME`, or `$HOME/.local/share` when that is not an absolute path. When neither
+    /// is, there is none, and it throws `std::runtime_error` saying so.
     [[nodiscard]] static std::filesystem::path userData();
+    /// An empty path stands for none.
     static void setUserData(std::filesystem::path folder);
 };
 

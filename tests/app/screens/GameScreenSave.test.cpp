@@ -15,13 +15,19 @@ using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 
+namespace fs = std::filesystem;
+
 using GameScreenSave = test::GameTest;
+
+ByteArray savedRecord() {
+    return *DeviceStore("saveData").get("saveSlots").asArray().items.at(0).asBytes();
+}
 
 TEST_F(GameScreenSave, FirstRunWritesAWholeRecordWithFreshModes) {
     startAtTitle();
     EXPECT_THAT(PMConfig::ADMODE, AllOf(Ge(1), Le(3)));
     EXPECT_THAT(PMConfig::RATEMODE, AllOf(Ge(3), Le(5)));
-    EXPECT_EQ(DeviceStore("saveData").get("saveSlots").asArray().items.at(0).asBytes()->bytes.size(), 112U);
+    EXPECT_EQ(savedRecord().bytes.size(), 112U);
 }
 
 TEST_F(GameScreenSave, BestScoreAndMuteOutlastTheRun) {
@@ -62,13 +68,16 @@ TEST_F(GameScreenSave, GarbledRecordStartsWithTheDefaults) {
     EXPECT_THAT(PMConfig::ADMODE, AllOf(Ge(1), Le(3)));
 }
 
-TEST_F(GameScreenSave, UnwritableFolderIsReportedAndTheGameGoesOn) {
+TEST_F(GameScreenSave, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
     const test::TempFolder folder;
     folder.write("file", "");
-    Folders::setUserData(folder.path() / "file" / "below");
+    const fs::path userData = folder.path() / "file" / "below";
+    Folders::setUserData(userData);
     start();
-    EXPECT_THAT(host.diagnostics(), Contains(HasSubstr("saveData")));
+    tap(MUTE_CORNER);
     scoreGoal();
+    EXPECT_THAT(host.diagnostics(), Contains(HasSubstr("[DeviceStore.")).Times(1));
+    EXPECT_THAT(host.diagnostics(), Contains(AllOf(HasSubstr(userData.string()), HasSubstr("Not a directory"))));
 }
 
 } // namespace

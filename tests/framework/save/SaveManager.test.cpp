@@ -65,7 +65,8 @@ TEST_F(SaveManagerTest, WithNowhereToStoreThemTheSlotsLastForTheRun) {
     SaveManager::saveToSlot(blockOf({1}), 0);
 
     test::DiagnosticLog log;
-    Folders::setUserData(folder.path() / "absent");
+    folder.write("file", "");
+    Folders::setUserData(folder.path() / "file" / "below");
     SaveManager::saveMethod = std::make_unique<LocalStoreSaveMethod>();
     SaveManager::saveToSlot(blockOf({2}), 1);
 

@@ -14,6 +14,7 @@ namespace pm {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -92,14 +93,47 @@ TEST_F(DeviceStoreTest, AFullDiskIsReportedAndLeavesTheOldStoreWhole) {
     EXPECT_THAT(fileNames(), ElementsAre("scores.store"));
 }
 
-TEST_F(DeviceStoreTest, AFolderThatCannotBeUsedCostsOneLine) {
+TEST_F(DeviceStoreTest, AMissingFolderIsMadeForTheUserAlone) {
+    const fs::path below = folder.path() / "made" / "below";
+    Folders::setUserData(below);
+    EXPECT_TRUE(save("scores", 1));
+    EXPECT_TRUE(fs::is_regular_file(below / "scores.store"));
+    for (const fs::path& made : {below.parent_path(), below}) {
+        EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+    }
+}
+
+TEST_F(DeviceStoreTest, AFolderThatCannotBeUsedCostsOneLineARunForEachCause) {
     folder.write("file", "");
-    for (const fs::path& userData : {fs::path(), folder.path() / "absent", folder.path() / "file"}) {
+    struct Case {
+        fs::path userData;
+        std::vector<std::string> lineParts;
+    };
+    const Case cases[] = {
+        {"", {"no folder"}},
+        {folder.path() / "file" / "below", {(folder.path() / "file" / "below").string(), "Not a directory"}},
+        {folder.path() / "file", {(folder.path() / "file").string(), "Not a directory"}},
+    };
+    for (const auto& [userData, lineParts] : cases) {
         Folders::setUserData(userData);
         log.lines.clear();
-        EXPECT_FALSE(save("scores", 1)) << userData;
-        EXPECT_THAT(log.lines, ElementsAre(HasSubstr("scores"))) << userData;
+        for (const char* name : {"scores", "others", "scores"}) {
+            EXPECT_FALSE(save(name, 1)) << userData << ": " << name;
+        }
+        ASSERT_EQ(log.lines.size(), 1U) << userData;
+        for (const std::string& part : lineParts) {
+            EXPECT_THAT(log.lines[0], HasSubstr(part)) << userData;
+        }
     }
+}
+
+TEST_F(DeviceStoreTest, AFolderThatCannotBeWrittenCostsOneLineARun) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_FALSE(saveWithNoRoom("scores"));
+    EXPECT_FALSE(saveWithNoRoom("others"));
+    EXPECT_FALSE(saveWithNoRoom("scores"));
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_THAT(log.lines[0], AllOf(HasSubstr(folder.path() / "scores.store"), HasSubstr("File too large")));
 }
 
 TEST_F(DeviceStoreTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
@@ -121,16 +155,53 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_EQ(log.lines.size(), 1U);
 }
 
-TEST(DeviceStore, LiesInTheUsersDataFolderThatTheSystemNames) {
+/// The stores' folder that the system names when the environment holds these values; null for one that is unset.
+std::string userDataWith(const char* dataHome, const char* home) {
+    for (const auto& [name, value] : {std::pair("XDG_DATA_HOME", dataHome), std::pair("HOME", home)}) {
+        EXPECT_EQ(value ? setenv(name, value, 1) : unsetenv(name), 0);
+    }
+    return Folders::userData();
+}
+
+TEST(DeviceStore, LiesInTheUsersDataFolderByTheXdgRules) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/data", "/home/user", "/data/Kelvane/Pitchmoor"},
+        {nullptr, "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
+        {"", "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
+        {"relative", "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
+        {"./data", "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
+        {"/data", nullptr, "/data/Kelvane/Pitchmoor"},
+    };
+    for (const auto& [dataHome, home, folder] : cases) {
+        EXPECT_EQ(userDataWith(dataHome, home), folder)
+            << "XDG_DATA_HOME " << (dataHome ? dataHome : "unset") << ", HOME " << (home ? home : "unset");
+    }
+}
+
+TEST(DeviceStore, WithoutAnAbsoluteDataHomeOrHomeNothingIsSavedAndThatIsSaidOnce) {
+    const test::DiagnosticLog log;
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        EXPECT_THROW((void)userDataWith("", home), std::runtime_error) << (home ? home : "unset");
+        DeviceStore store("scores");
+        store.set("key", 57);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("XDG_DATA_HOME"), HasSubstr("HOME"))));
+}
+
+TEST(DeviceStore, IsWrittenInTheFolderThatTheSystemNames) {
     const test::TempFolder dataHome;
     ASSERT_EQ(setenv("XDG_DATA_HOME", dataHome.path().c_str(), 1), 0);
     DeviceStore store("scores");
     store.set("key", 57);
     ASSERT_TRUE(store.flush());
 
-    const fs::path folder = Folders::userData();
-    EXPECT_TRUE(folder.string().starts_with(dataHome.path().string() + "/")) << folder;
-    EXPECT_TRUE(fs::is_regular_file(folder / "scores.store"));
+    EXPECT_TRUE(fs::is_regular_file(dataHome.path() / "Kelvane" / "Pitchmoor" / "scores.store"));
     EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
 }
 

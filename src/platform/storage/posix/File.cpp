@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t NEW_FILE_MODE = 0666;
+constexpr mode_t NEW_FOLDER_MODE = 0700;
 constexpr std::size_t CHUNK_BYTES = 32 << 10;
 constexpr int FOR_WRITING = O_WRONLY | O_CREAT | O_TRUNC;
 
@@ -87,6 +89,24 @@ Bytes read(const fs::path& path) {
 
 void write(const fs::path& path, ByteSpan bytes) {
     OpenFile(path, FOR_WRITING).writeAll(bytes);
+}
+
+void makeFolder(const fs::path& folder) {
+    // One folder at a time, because each new one is to be private; those that are there already are left as they are.
+    const auto fail = [&folder](int error) {
+        throw std::system_error(error, std::generic_category(), "Couldn't make the folder " + folder.string());
+    };
+    fs::path made;
+    for (const fs::path& part : fs::absolute(folder)) {
+        made /= part;
+        if (::mkdir(made.c_str(), NEW_FOLDER_MODE) != 0 && errno != EEXIST) {
+            fail(errno);
+        }
+    }
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        fail(error ? error.value() : ENOTDIR);
+    }
 }
 
 void writeAtomically(const fs::path& path, ByteSpan bytes) {

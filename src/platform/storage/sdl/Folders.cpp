@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace pm {
@@ -21,6 +22,26 @@ std::filesystem::path takePath(char* text) {
     return owned ? owned.get() : "";
 }
 
+/// An empty or relative value is to be ignored, though SDL's preference path would take it: it would put the stores
+/// below the root or the working folder.
+std::optional<std::filesystem::path> absolutePathIn(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    if (!value || !std::filesystem::path(value).is_absolute()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::filesystem::path dataHome() {
+    if (auto folder = absolutePathIn("XDG_DATA_HOME")) {
+        return *folder;
+    }
+    if (auto home = absolutePathIn("HOME")) {
+        return *home / ".local" / "share";
+    }
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is an absolute path");
+}
+
 } // namespace
 
 std::filesystem::path Folders::install() {
@@ -32,7 +53,13 @@ void Folders::setInstall(std::filesystem::path folder) {
 }
 
 std::filesystem::path Folders::userData() {
-    return userDataFolder ? *userDataFolder : takePath(SDL_GetPrefPath(ORGANISATION, APPLICATION));
+    if (!userDataFolder) {
+        return dataHome() / ORGANISATION / APPLICATION;
+    }
+    if (userDataFolder->empty()) {
+        throw std::runtime_error("there is no folder for the user's data");
+    }
+    return *userDataFolder;
 }
 
 void Folders::setUserData(std::filesystem::path folder) {
