@@ -7,23 +7,31 @@
 namespace pm {
 namespace {
 
-int readNumber(ByteArray& block, int fallback) {
+/// Leaves the number as it is when the block has ended, and notes the first item that is there but cannot be read.
+void readNumber(ByteArray& block, int& number, std::string_view item, std::optional<std::string>& damage) {
+    if (block.bytesAvailable() == 0) {
+        return;
+    }
     try {
-        return CryptInt::fromAmf(amf::read(block)).value();
-    } catch (const FormatError&) {
-        return fallback;
+        number = CryptInt::fromAmf(amf::read(block)).value();
+    } catch (const FormatError& error) {
+        if (!damage) {
+            damage = std::string(item) + " cannot be read: " + error.what();
+        }
     }
 }
 
 } // namespace
 
-void SaveRecord::read(ByteArray& block) {
-    bestScore = readNumber(block, bestScore);
-    adMode = readNumber(block, adMode);
-    rateMode = readNumber(block, rateMode);
+std::optional<std::string> SaveRecord::read(ByteArray& block) {
+    std::optional<std::string> damage;
+    readNumber(block, bestScore, "the best score", damage);
+    readNumber(block, adMode, "the advert mode", damage);
+    readNumber(block, rateMode, "the rate-prompt mode", damage);
     if (block.bytesAvailable() > 0) {
         isMuted = block.bytes[block.position++] != 0;
     }
+    return damage;
 }
 
 ByteArrayPtr SaveRecord::write() const {

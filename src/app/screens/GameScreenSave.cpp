@@ -23,7 +23,10 @@ void GameScreen::loadSave() {
                       .rateMode = FIRST_RATE_MODE + Random::below(MODE_CHOICES),
                       .isMuted = HUD::isMuted()};
     if (const ByteArrayPtr block = SaveManager::loadFromSlot(SAVE_SLOT)) {
-        record.read(*block);
+        // The record is written over at once, with the defaults in place of what could not be read.
+        if (const auto damage = record.read(*block)) {
+            SaveManager::setAside("slot 0: " + *damage);
+        }
     }
     _bestScore.setValue(record.bestScore);
     PMConfig::ADMODE = record.adMode;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 
     [[nodiscard]] virtual std::optional<SaveSlots> loadSlots() { return std::nullopt; }
     virtual void saveSlots(const SaveSlots& /*slots*/) {}
+
+    /// Keeps what is stored now where no later save reaches it, because part of it cannot be read. The reason is for
+    /// whoever restores it.
+    virtual void setAside(std::string_view /*reason*/) {}
 
     std::string location; ///< The name of the place where the list is stored.
 };

@@ -2,16 +2,29 @@
 
 #include "platform/storage/DeviceStore.hpp"
 
+#include <algorithm>
+
 namespace pm {
 namespace {
 
 constexpr const char* SLOTS_PROPERTY = "saveSlots";
+
+/// Whether the stored value is a list of blocks and empty slots, or there is none.
+bool isSlotList(const amf::Value& stored) {
+    const amf::Array* list = stored.ifArray();
+    return list ? std::ranges::all_of(list->items,
+                                      [](const amf::Value& item) { return item.isNull() || item.ifBytes(); })
+                : stored.isNull();
+}
 
 } // namespace
 
 std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
     DeviceStore store(location);
     const amf::Value stored = store.get(SLOTS_PROPERTY);
+    if (!isSlotList(stored)) {
+        store.setAside("its save slots are not a list of byte arrays");
+    }
     store.flush();
 
     SaveSlots slots;
@@ -27,6 +40,10 @@ void LocalStoreSaveMethod::saveSlots(const SaveSlots& slots) {
     DeviceStore store(location);
     store.set(SLOTS_PROPERTY, amf::Array{{slots.begin(), slots.end()}});
     store.flush();
+}
+
+void LocalStoreSaveMethod::setAside(std::string_view reason) {
+    DeviceStore(location).setAside(reason);
 }
 
 } // namespace pm

@@ -44,6 +44,12 @@ void SaveManager::loadAllSlots() {
     _saveSlots = saveMethod ? saveMethod->loadSlots() : std::nullopt;
 }
 
+void SaveManager::setAside(std::string_view reason) {
+    if (saveMethod) {
+        saveMethod->setAside(reason);
+    }
+}
+
 SaveSlots& SaveManager::slots() {
     if (!_saveSlots) {
         loadAllSlots();

@@ -28,6 +28,10 @@ public:
     /// Replaces the list in memory by the stored one.
     static void loadAllSlots();
 
+    /// For a reader that finds a slot's block damaged: keeps the stored list, as it is, where the next save does not
+    /// write over it. The reason goes into the one diagnostic line that names the copy.
+    static void setAside(std::string_view reason);
+
 private:
     static SaveSlots& slots();
 

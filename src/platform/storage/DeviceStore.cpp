@@ -42,6 +42,12 @@ void reportOnce(const std::string& cause, const Pieces&... line) {
     }
 }
 
+/// Damaged stores that could not be set aside. They are not written over for the rest of the run.
+std::set<fs::path>& heldStores() {
+    static std::set<fs::path> held;
+    return held;
+}
+
 } // namespace
 
 DeviceStore::DeviceStore(std::string_view name) {
@@ -74,7 +80,7 @@ void DeviceStore::set(std::string key, amf::Value value) {
 }
 
 bool DeviceStore::flush() {
-    if (_file.empty()) {
+    if (_file.empty() || heldStores().contains(_file)) {
         return false;
     }
     amf::Dictionary contents;
@@ -88,6 +94,22 @@ bool DeviceStore::flush() {
         reportOnce(_file.parent_path().string() + ": " + error.code().message(), "[DeviceStore.flush] Failed to write ",
                    _file.filename().string(), ": ", error.what());
         return false;
+    }
+}
+
+void DeviceStore::setAside(std::string_view reason) const {
+    if (_file.empty() || !file::exists(_file)) {
+        return;
+    }
+    try {
+        // A copy, since what can be read is still good; it is whole on the device before anything replaces the store.
+        const fs::path aside = freeNameBeside(_file);
+        file::writeAtomically(aside, file::read(_file));
+        Diagnostics::print("[DeviceStore.setAside] Set a damaged store aside as ", aside.string(), ": ", reason);
+    } catch (const std::system_error& error) {
+        heldStores().insert(_file);
+        Diagnostics::print("[DeviceStore.setAside] Failed to set aside ", _file.string(),
+                           ", which is kept as it is: ", error.what());
     }
 }
 

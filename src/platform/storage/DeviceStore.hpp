@@ -25,6 +25,11 @@ public:
     /// Writes the whole store to the device, and answers whether it got there. If not, the old file is still whole.
     bool flush();
 
+    /// Keeps a copy of the file as it is, under the name that a damaged store is set aside under, for a reader that
+    /// finds a value in it damaged. The reason goes into the diagnostic line. Without a copy, no store of that name is
+    /// written for the rest of the run.
+    void setAside(std::string_view reason) const;
+
 private:
     void load(const std::filesystem::path& path);
 

@@ -1,8 +1,13 @@
 #include "app/PMConfig.hpp"
+#include "app/game/SaveRecord.hpp"
+#include "framework/utils/CryptInt.hpp"
 #include "platform/storage/DeviceStore.hpp"
+#include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TempFolder.hpp"
 #include "support/game/GameTest.hpp"
+
+#include <algorithm>
 
 namespace pm {
 namespace {
@@ -16,6 +21,8 @@ using testing::HasSubstr;
 using testing::Le;
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t ITEM_BYTES = 37;
 
 using GameScreenSave = test::GameTest;
 
@@ -66,6 +73,40 @@ TEST_F(GameScreenSave, GarbledRecordStartsWithTheDefaults) {
     start();
     EXPECT_EQ(hud().bestScore(), 0);
     EXPECT_THAT(PMConfig::ADMODE, AllOf(Ge(1), Le(3)));
+}
+
+TEST_F(GameScreenSave, AMisspeltBestScoreIsSetAsideBeforeItIsWrittenOver) {
+    inAnEarlierRun([this] {
+        start();
+        scoreGoal();
+        waitForNextLevel();
+        loseGame();
+    });
+    const fs::path store = Folders::userData() / "saveData.store";
+    Bytes damaged = file::read(store);
+    const auto alias = std::ranges::search(damaged, asBytes("CryptInt"));
+    ASSERT_FALSE(alias.empty());
+    alias.front() = 'K';
+    file::write(store, damaged);
+
+    start();
+    EXPECT_EQ(hud().bestScore(), 0);
+    EXPECT_EQ(file::read(store.string() + ".damaged1"), damaged);
+    EXPECT_THAT(host.diagnostics(), Contains(AllOf(HasSubstr(store.string() + ".damaged1"), HasSubstr("best score"))));
+    EXPECT_EQ(savedRecord().bytes.size(), 112U);
+}
+
+TEST_F(GameScreenSave, ARecordCutAfterAWholeItemIsNotSetAside) {
+    CryptInt::registerClass();
+    Bytes cut = SaveRecord{.bestScore = 12}.write()->bytes;
+    cut.resize(ITEM_BYTES);
+    DeviceStore store("saveData");
+    store.set("saveSlots", amf::Array{{blockOf(cut)}});
+    store.flush();
+
+    start();
+    EXPECT_EQ(hud().bestScore(), 12);
+    EXPECT_FALSE(exists(Folders::userData() / "saveData.store.damaged1"));
 }
 
 TEST_F(GameScreenSave, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {

@@ -2,14 +2,19 @@
 
 #include "framework/save/LocalStoreSaveMethod.hpp"
 #include "platform/storage/DeviceStore.hpp"
+#include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/DiagnosticLog.hpp"
 #include "support/TempFolder.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pm {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class SaveManagerTest : public testing::Test {
 protected:
@@ -72,6 +77,40 @@ TEST_F(SaveManagerTest, WithNowhereToStoreThemTheSlotsLastForTheRun) {
 
     EXPECT_TRUE(SaveManager::slotHasData(0) && SaveManager::slotHasData(1));
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+TEST_F(SaveManagerTest, StoredSlotsThatAreNotBlocksAreKeptBeforeTheNextSave) {
+    const std::pair<const char*, amf::Value> damaged[] = {{"a text", "slots"},
+                                                          {"a number in the list", amf::Array{{blockOf({1}), 2}}}};
+    int copies = 0;
+    for (const auto& [kind, stored] : damaged) {
+        DeviceStore store("saveData");
+        store.set("saveSlots", stored);
+        ASSERT_TRUE(store.flush());
+        const Bytes before = file::read(folder.path() / "saveData.store");
+        const test::DiagnosticLog log;
+
+        SaveManager::loadAllSlots();
+        SaveManager::saveToSlot(blockOf({3}), 0);
+        const fs::path aside = folder.path() / ("saveData.store.damaged" + std::to_string(++copies));
+        EXPECT_EQ(file::read(aside), before) << kind;
+        EXPECT_THAT(log.lines, ElementsAre(HasSubstr(aside.string()))) << kind;
+    }
+}
+
+TEST_F(SaveManagerTest, ASlotThatItsReaderFindsDamagedIsKeptBeforeTheNextSave) {
+    saveInAnEarlierRun({1, 2}, 0);
+    const Bytes before = file::read(folder.path() / "saveData.store");
+    const test::DiagnosticLog log;
+
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->bytes, (Bytes{1, 2}));
+    SaveManager::setAside("slot 0 is damaged");
+    SaveManager::saveToSlot(blockOf({3}), 0);
+
+    EXPECT_EQ(file::read(folder.path() / "saveData.store.damaged1"), before);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("slot 0 is damaged")));
+    SaveManager::loadAllSlots();
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->bytes, Bytes{3});
 }
 
 } // namespace

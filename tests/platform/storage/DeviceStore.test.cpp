@@ -29,15 +29,21 @@ protected:
         return store.flush();
     }
 
-    /// A write of more than a few bytes raises `SIGXFSZ` half-way or, if that is ignored, fails as on a full disk.
-    static bool saveWithNoRoom(std::string_view name) {
+    /// While the call runs, a write of more than a few bytes raises `SIGXFSZ` half-way or, if that is ignored, fails
+    /// as on a full disk.
+    template <typename Call>
+    static auto withNoRoom(Call call) {
         rlimit usual{};
         getrlimit(RLIMIT_FSIZE, &usual);
         const rlimit tight{32, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
-        const bool isSaved = save(name, std::string(100, 'x'));
+        const auto result = call();
         setrlimit(RLIMIT_FSIZE, &usual);
-        return isSaved;
+        return result;
+    }
+
+    static bool saveWithNoRoom(std::string_view name) {
+        return withNoRoom([name] { return save(name, std::string(100, 'x')); });
     }
 
     [[nodiscard]] std::vector<std::string> fileNames() const {
@@ -153,6 +159,43 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
     EXPECT_FALSE(save("scores", 1));
     EXPECT_TRUE(fs::is_symlink(store));
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+TEST_F(DeviceStoreTest, AStoreWithADamagedValueKeepsACopyOfItsBytes) {
+    ASSERT_TRUE(save("scores", 57));
+    const Bytes stored = file::read(folder.path() / "scores.store");
+    DeviceStore store("scores");
+    store.setAside("the key is damaged");
+    store.setAside("the key is damaged");
+    store.set("key", 0);
+    ASSERT_TRUE(store.flush());
+
+    EXPECT_THAT(fileNames(), UnorderedElementsAre("scores.store", "scores.store.damaged1", "scores.store.damaged2"));
+    EXPECT_EQ(file::read(folder.path() / "scores.store.damaged1"), stored);
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 0);
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("scores.store.damaged1"), HasSubstr("the key is damaged")),
+                                       HasSubstr("scores.store.damaged2")));
+}
+
+TEST_F(DeviceStoreTest, AStoreThatCannotBeSetAsideIsNotOverwritten) {
+    ASSERT_TRUE(save("scores", std::string(100, 'x')));
+    const Bytes stored = file::read(folder.path() / "scores.store");
+    std::signal(SIGXFSZ, SIG_IGN);
+    withNoRoom([] {
+        DeviceStore("scores").setAside("the key is damaged");
+        return true;
+    });
+
+    EXPECT_FALSE(save("scores", 1));
+    EXPECT_EQ(file::read(folder.path() / "scores.store"), stored);
+    EXPECT_THAT(fileNames(), ElementsAre("scores.store"));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("scores.store")));
+}
+
+TEST_F(DeviceStoreTest, AStoreThatIsNotThereHasNothingToSetAside) {
+    DeviceStore("scores").setAside("the key is damaged");
+    EXPECT_THAT(fileNames(), ElementsAre());
+    EXPECT_THAT(log.lines, ElementsAre());
 }
 
 /// The stores' folder that the system names when the environment holds these values; null for one that is unset.
