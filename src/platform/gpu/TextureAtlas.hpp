@@ -3,6 +3,7 @@
 #include "platform/core/StringMap.hpp"
 #include "platform/gpu/Texture.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace pm::gpu {
@@ -12,7 +13,8 @@ namespace pm::gpu {
 /// `frameY`, `frameWidth` and `frameHeight`.
 class TextureAtlas {
 public:
-    /// The description's numbers are divided by `scale` to give units. Throws `FormatError` when it is damaged.
+    /// The description's numbers are divided by `scale` to give units. Throws `FormatError` when it is damaged,
+    /// which includes a number that is not one, and a negative width or height.
     explicit TextureAtlas(std::string_view description, double scale = 1);
 
     /// In the order of the description.
@@ -24,6 +26,11 @@ public:
 
     /// Null for an unknown name, and without a page.
     [[nodiscard]] TexturePtr getTexture(std::string_view name) const;
+
+    /// The first region, in the order of the description, that a page of `size` (in units) does not hold: one that
+    /// passes an edge by `pixel` (one of the page's pixels, in units) or more. A region on the very edge is held, and
+    /// so is one that passes it by less, since a smaller copy of a page can lose that much to rounding.
+    [[nodiscard]] std::optional<std::string> findRegionOutside(Point size, double pixel) const;
 
 private:
     std::vector<std::string> _names;
