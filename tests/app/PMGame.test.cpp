@@ -13,6 +13,25 @@ namespace fs = std::filesystem;
 
 struct PMGameTest : test::GameTest {
     PMGameTest() : GameTest({.languages = {"fr-FR"}}) {}
+
+    /// Starts the game from a copy of its assets in which `damage` has changed the file `damaged`, and expects the
+    /// start to end with an error that gives the reason and the path of that file in the copy, and of the file
+    /// `alsoNamed` if any.
+    void expectRefused(const fs::path& damaged, const std::string& reason,
+                       const std::function<void(const fs::path&)>& damage, const fs::path& alsoNamed = {}) {
+        const fs::path assets = Folders::install() / "assets";
+        const test::TempFolder install;
+        fs::copy(assets, install.path() / "assets", fs::copy_options::recursive);
+        const fs::path copy = install.path() / "assets";
+        damage(copy / damaged);
+        inAnEarlierRun([&] {
+            Folders::setInstall(install.path());
+            EXPECT_THAT([this] { startAtTitle(); },
+                        testing::ThrowsMessage<std::exception>(
+                            testing::AllOf(testing::HasSubstr((copy / damaged).string()), testing::HasSubstr(reason),
+                                           testing::HasSubstr(alsoNamed.empty() ? "" : (copy / alsoNamed).string()))));
+        });
+    }
 };
 
 TEST_F(PMGameTest, StartsInAnyLanguageAndLeavesNothingOfTheLoadingScreen) {
@@ -35,28 +54,22 @@ TEST_F(PMGameTest, BackKeyQuitsAlsoWhileLoading) {
     EXPECT_TRUE(host.hasExited());
 }
 
-TEST_F(PMGameTest, EveryMissingOrDamagedAssetEndsTheStartWithItsName) {
+TEST_F(PMGameTest, EveryMissingDamagedOrUnreadableAssetEndsTheStartWithItsPath) {
+    const std::string isAFolder = std::make_error_code(std::errc::is_a_directory).message();
     const fs::path assets = Folders::install() / "assets";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-        for (const bool isMissing : {true, false}) {
-            if (!entry.is_regular_file()) {
-                continue;
-            }
-            SCOPED_TRACE(entry.path().string() + (isMissing ? " missing" : " cut short"));
-            const test::TempFolder install;
-            fs::copy(assets, install.path() / "assets", fs::copy_options::recursive);
-            const fs::path broken = install.path() / "assets" / fs::relative(entry, assets);
-            if (isMissing) {
-                fs::remove(broken);
-            } else {
-                fs::resize_file(broken, entry.file_size() * 3 / 4);
-            }
-            inAnEarlierRun([&] {
-                Folders::setInstall(install.path());
-                EXPECT_THAT([this] { startAtTitle(); },
-                            testing::ThrowsMessage<std::exception>(testing::HasSubstr(broken.filename())));
-            });
+        if (!entry.is_regular_file()) {
+            continue;
         }
+        const fs::path file = fs::relative(entry, assets);
+        const std::uintmax_t size = entry.file_size();
+        SCOPED_TRACE(file.string());
+        expectRefused(file, "missing", [](const fs::path& broken) { fs::remove(broken); });
+        expectRefused(file, "", [size](const fs::path& broken) { fs::resize_file(broken, size * 3 / 4); });
+        expectRefused(file, isAFolder, [](const fs::path& broken) {
+            fs::remove(broken);
+            fs::create_directory(broken);
+        });
     }
 }
 

@@ -1,9 +1,11 @@
 #include "framework/assets/AssetManager.hpp"
 
 #include "platform/amf/Value.hpp"
+#include "platform/storage/Location.hpp"
 #include "platform/storage/Zlib.hpp"
 
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace pm {
@@ -18,6 +20,15 @@ const AssetCache* AssetManager::assetCache() {
 
 std::string AssetManager::getAssetPath(std::string_view id) {
     return current().getAssetPath(id);
+}
+
+std::string AssetManager::getSystemPath(std::string_view id) {
+    std::string path = getAssetPath(id);
+    try {
+        return location::toPath(path).string();
+    } catch (const std::system_error&) {
+        return path;
+    }
 }
 
 void AssetManager::cacheAsset(std::string_view id) {

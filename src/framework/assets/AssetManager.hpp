@@ -13,6 +13,10 @@ public:
     [[nodiscard]] static const AssetCache* assetCache();
     [[nodiscard]] static std::string getAssetPath(std::string_view id);
 
+    /// The asset's path as this system writes it, for messages about the asset: its file's path on disk where the
+    /// source reads files.
+    [[nodiscard]] static std::string getSystemPath(std::string_view id);
+
     static void cacheAsset(std::string_view id);
     static void uncacheAsset(std::string_view id);
     static void clearAssetCache();
@@ -37,7 +41,7 @@ public:
 
     [[nodiscard]] static std::vector<std::string> listAssetsInPath(std::string_view path, bool useType = false);
 
-    /// The whole asset as UTF-8 text, or none.
+    /// The whole asset as UTF-8 text, or none. Throws as `getByteArray` does.
     [[nodiscard]] static std::optional<std::string> getStringFromBytes(std::string_view id);
 
     /// A cache file, as a zlib stream when `compressed`.

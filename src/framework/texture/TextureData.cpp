@@ -6,11 +6,13 @@
 
 #include <array>
 #include <charconv>
+#include <system_error>
 
 namespace pm {
 namespace {
 
 constexpr std::string_view MISSING = "the file is missing";
+constexpr std::string_view UNREADABLE = "the file cannot be read: ";
 constexpr const char* DESCRIPTION_TYPE = ".xml";
 constexpr const char* COMPRESSED_TYPE = ".atf";
 constexpr const char* PNG_TYPE = ".png";
@@ -133,8 +135,11 @@ ImageList TextureData::getImageList(std::string_view prefix) const {
 }
 
 gpu::TexturePtr TextureData::getATFTexture(const std::string& id, TextureCallback onLoadATF) {
-    const ByteArrayPtr file = AssetManager::getByteArray(id);
-    gpu::TexturePtr texture = readTexture(id, file, [this, &file] {
+    gpu::TexturePtr texture = readTexture(id, [this, &id]() -> gpu::TexturePtr {
+        const ByteArrayPtr file = AssetManager::getByteArray(id);
+        if (!file) {
+            return nullptr;
+        }
         return gpu::Texture::fromCompressed(
             file->bytes, {.mipMaps = TextureManager::useMipMaps, .scale = TextureManager::scale * scale * localScale});
     });
@@ -171,13 +176,17 @@ void TextureData::readDescriptions() {
 }
 
 bool TextureData::readDescription(const std::string& id) {
-    const std::optional<std::string> description = AssetManager::getStringFromBytes(id);
-    if (description) {
-        try {
+    std::optional<std::string> description;
+    try {
+        description = AssetManager::getStringFromBytes(id);
+        if (description) {
             _atlases.emplace_back(*description, scale);
-        } catch (const FormatError& error) {
-            noteError(id, error.what());
         }
+    } catch (const std::system_error& error) {
+        noteError(id, std::string(UNREADABLE) + error.code().message());
+        return true;
+    } catch (const FormatError& error) {
+        noteError(id, error.what());
     }
     return description.has_value();
 }
@@ -186,13 +195,14 @@ std::string TextureData::pageBase(std::size_t page) const {
     return _isSingle ? filename : filename + std::to_string(page);
 }
 
-gpu::TexturePtr TextureData::readTexture(const std::string& id, const ByteArrayPtr& file,
-                                         const std::function<gpu::TexturePtr()>& make) {
+gpu::TexturePtr TextureData::readTexture(const std::string& id, const std::function<gpu::TexturePtr()>& make) {
     try {
-        if (file) {
-            return make();
+        if (gpu::TexturePtr texture = make()) {
+            return texture;
         }
         noteError(id, MISSING);
+    } catch (const std::system_error& error) {
+        noteError(id, std::string(UNREADABLE) + error.code().message());
     } catch (const std::runtime_error& error) {
         noteError(id, error.what());
     }
@@ -201,7 +211,7 @@ gpu::TexturePtr TextureData::readTexture(const std::string& id, const ByteArrayP
 
 void TextureData::noteError(const std::string& id, std::string_view reason) {
     if (!_loadError) {
-        _loadError = "Couldn't load texture " + id + ": " + std::string(reason);
+        _loadError = "Couldn't load texture " + AssetManager::getSystemPath(id) + ": " + std::string(reason);
     }
 }
 

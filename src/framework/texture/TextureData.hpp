@@ -17,7 +17,7 @@ public:
     using Callback = TextureManager::Callback;
     using TextureCallback = std::function<void(gpu::TexturePtr)>;
 
-    /// Reads the descriptions. If they are missing or damaged, every load fails.
+    /// Reads the descriptions. If they are missing, damaged or cannot be read, every load fails.
     TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes = {},
                 double atlasScale = 1);
 
@@ -65,9 +65,8 @@ private:
     bool readDescription(const std::string& id);
     [[nodiscard]] std::string pageBase(std::size_t page) const;
 
-    /// Null when the asset's file is missing or `make` throws, which is noted as the load's error.
-    gpu::TexturePtr readTexture(const std::string& id, const ByteArrayPtr& file,
-                                const std::function<gpu::TexturePtr()>& make);
+    /// Null when `make` gives null, for a missing file, or throws, which is noted as the load's error.
+    gpu::TexturePtr readTexture(const std::string& id, const std::function<gpu::TexturePtr()>& make);
     void noteError(const std::string& id, std::string_view reason);
 
     /// The prepared decoding of the page picture, or one that starts now.

@@ -4,10 +4,19 @@
 #include "framework/texture/TextureData.hpp"
 #include "platform/bitmap/Png.hpp"
 
+#include <system_error>
+
 namespace pm {
 
 PngDecoding PngDecoding::start(const std::string& id) {
-    PngDecoding decoding{.file = AssetManager::getByteArray(id), .pixels = {}};
+    PngDecoding decoding;
+    try {
+        decoding.file = AssetManager::getByteArray(id);
+    } catch (const std::system_error&) {
+        std::promise<Bitmap> unreadable;
+        unreadable.set_exception(std::current_exception());
+        decoding.pixels = unreadable.get_future();
+    }
     if (decoding.file) {
         decoding.pixels = std::async(std::launch::async | std::launch::deferred,
                                      [file = decoding.file] { return png::decode(file->bytes); });
@@ -21,7 +30,9 @@ TextureLoader::TextureLoader(gpu::TextureAtlas& page, double scale, Callback cal
 void TextureLoader::loadPNG(const std::string& id, TextureData& owner) {
     scale *= owner.localScale;
     _png = owner.takeDecoding(id);
-    _later.start(0, [this, id, &owner] { answer(owner.readTexture(id, _png.file, [this] { return uploadPNG(); })); });
+    _later.start(0, [this, id, &owner] {
+        answer(owner.readTexture(id, [this] { return _png.pixels.valid() ? uploadPNG() : nullptr; }));
+    });
 }
 
 void TextureLoader::loadATF(const std::string& id, TextureData& owner) {

@@ -13,8 +13,8 @@ class TextureData;
 
 /// A page picture on its way from its file: read on the main thread, decoded on another.
 struct PngDecoding {
-    ByteArrayPtr file; ///< Null when the asset is missing.
-    std::future<Bitmap> pixels;
+    ByteArrayPtr file;          ///< Null when the asset is missing or cannot be read.
+    std::future<Bitmap> pixels; ///< None for a missing asset; throws the reading's error for one that cannot be read.
 
     /// Reads the file now, and decodes it on another thread, or on the main thread later when no other can be had.
     [[nodiscard]] static PngDecoding start(const std::string& id);

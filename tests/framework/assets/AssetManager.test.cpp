@@ -11,6 +11,7 @@
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace pm {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(AssetManagerTest, AnIdLeadsThroughTheFolderOfItsType) {
         EXPECT_EQ(AssetManager::getStringFromBytes(id), id);
     }
     EXPECT_EQ(AssetManager::getAssetPath("a b.xml"), "install:/assets/xml/a%20b.xml");
-    EXPECT_FALSE(AssetManager::hasAsset("xml.d"));
+    EXPECT_THROW((void)AssetManager::getByteArray("xml.d"), std::system_error) << "a folder is there but is no file";
 }
 
 TEST_F(AssetManagerTest, NoIdLeadsOutOfItsFolder) {
@@ -77,6 +78,34 @@ TEST_F(AssetManagerTest, NoIdLeadsOutOfItsFolder) {
         }
     }
     EXPECT_FALSE(FileAssetSource("", false).hasAsset(ids.back()));
+}
+
+TEST_F(AssetManagerTest, AnAssetThatIsThereButCannotBeReadSaysWhyAndWhereItsFileIs) {
+    namespace fs = std::filesystem;
+    install.write("assets/xml/hud/hud.xml/inside", "a folder in the place of the asset");
+    install.write("assets/xml/locked.xml", "locked");
+    install.write("assets/xml/closed/inside.xml", "in a folder that cannot be searched");
+    fs::permissions(install.path() / "assets/xml/locked.xml", fs::perms::none);
+    fs::permissions(install.path() / "assets/xml/closed", fs::perms::owner_read);
+
+    std::vector<std::tuple<std::string, std::string, std::errc>> cases{
+        {"hud/hud.xml", "assets/xml/hud/hud.xml", std::errc::is_a_directory}};
+    if (::access((install.path() / "assets/xml/locked.xml").c_str(), R_OK) != 0) { // Not so for the superuser.
+        cases.emplace_back("locked.xml", "assets/xml/locked.xml", std::errc::permission_denied);
+        cases.emplace_back("closed/inside.xml", "assets/xml/closed/inside.xml", std::errc::permission_denied);
+    }
+    for (const auto& [id, file, reason] : cases) {
+        const std::string path = (install.path() / file).string();
+        EXPECT_EQ(AssetManager::getSystemPath(id), path);
+        EXPECT_TRUE(AssetManager::hasAsset(id)) << id;
+        EXPECT_THAT([&] { (void)AssetManager::getStringFromBytes(id); },
+                    testing::Throws<std::system_error>(
+                        testing::AllOf(testing::Property(&std::system_error::code, std::make_error_code(reason)),
+                                       testing::Property(&std::system_error::what, HasSubstr(path)))))
+            << id;
+    }
+    EXPECT_EQ(AssetManager::getByteArray("hud/missing.xml"), nullptr);
+    fs::permissions(install.path() / "assets/xml/closed", fs::perms::owner_all);
 }
 
 TEST_F(AssetManagerTest, TheSpecialCacheComesFirstThenTheCacheThenTheFile) {

@@ -8,20 +8,28 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace pm {
 namespace {
 
 using testing::ElementsAre;
 
-/// Assets in memory, which can take time to read.
+/// Assets in memory, which can take time to read, or fail to.
 struct Files final : AbstractAssetSource {
     StringMap<Bytes> contents;
+    std::set<std::string, std::less<>> unreadable;
     std::vector<std::string> read;
     std::function<void()> onRead = [] {};
 
-    [[nodiscard]] bool hasAsset(std::string_view id) const override { return contents.contains(id); }
+    [[nodiscard]] bool hasAsset(std::string_view id) const override {
+        return contents.contains(id) || unreadable.contains(id);
+    }
 
     ByteArrayPtr getByteArray(std::string_view id) override {
+        if (unreadable.contains(id)) {
+            throw std::system_error(EACCES, std::generic_category(), "Couldn't open " + std::string(id));
+        }
         if (!hasAsset(id)) {
             return nullptr;
         }
@@ -155,19 +163,31 @@ TEST_F(TextureManagerTest, ASecondLoadJoinsOneWithoutACallbackAndIsIgnoredByOneW
 }
 
 TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
+    const std::string unreadable =
+        ": the file cannot be read: " + std::make_error_code(std::errc::permission_denied).message();
     write("badXml.xml", "<TextureAtlas><SubT");
     write("badNumber.xml", "<TextureAtlas><SubTexture name='a' x='nan'/></TextureAtlas>");
-    for (const char* id : {"noImage.xml", "badPng.xml", "badAtf.xml", "pages0.xml", "pages1.xml"}) {
+    for (const char* id : {"noImage.xml", "badPng.xml", "badAtf.xml", "pages0.xml", "pages1.xml", "unreadablePng.xml",
+                           "unreadableAtf.xml", "unreadablePage0.xml", "unreadablePage1.xml"}) {
         describe(id, {"i0"});
     }
     write("badPng.png", "not a picture");
     write("badAtf.atf", "not a picture");
     paint("pages0.png");
+    paint("unreadablePage0.png");
+    files->unreadable = {"unreadableXml.xml", "unreadablePng.png", "unreadableAtf.atf", "unreadablePage1.xml"};
 
-    const StringMap<std::string> culprits{{"nothing", "nothing.xml"},     {"badXml", "badXml.xml"},
-                                          {"badNumber", "badNumber.xml"}, {"noImage", "noImage.png"},
-                                          {"badPng", "badPng.png"},       {"badAtf", "badAtf.atf"},
-                                          {"pages", "pages1.png"}};
+    const StringMap<std::string> culprits{{"nothing", "nothing.xml: the file is missing"},
+                                          {"badXml", "badXml.xml"},
+                                          {"badNumber", "badNumber.xml"},
+                                          {"noImage", "noImage.png: the file is missing"},
+                                          {"badPng", "badPng.png"},
+                                          {"badAtf", "badAtf.atf"},
+                                          {"pages", "pages1.png"},
+                                          {"unreadableXml", "unreadableXml.xml" + unreadable},
+                                          {"unreadablePage", "unreadablePage1.xml" + unreadable},
+                                          {"unreadablePng", "unreadablePng.png" + unreadable},
+                                          {"unreadableAtf", "unreadableAtf.atf" + unreadable}};
     for (const auto& [name, file] : culprits) {
         SCOPED_TRACE(name);
         TextureManager::addAtlas(name, name, {"i"});

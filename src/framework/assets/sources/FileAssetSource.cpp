@@ -4,6 +4,7 @@
 #include "platform/storage/File.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 namespace pm {
 namespace {
@@ -24,6 +25,15 @@ void addFilesBelow(const fs::path& folder, std::vector<std::string>& names) {
     for (const fs::path& file : files) {
         names.push_back(file.generic_string());
     }
+}
+
+/// Whether something is at the path, or may be: a folder on the way that cannot be searched hides what lies below it,
+/// and reading it then tells why.
+bool isThere(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    return fs::exists(status) ||
+           (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory);
 }
 
 } // namespace
@@ -48,8 +58,7 @@ std::vector<std::string> FileAssetSource::listAssetsInPath(std::string_view path
 }
 
 bool FileAssetSource::hasAsset(std::string_view id) const {
-    std::error_code ignored;
-    return findCached(id) || fs::is_regular_file(resolve(id, typeFolderOf(id)), ignored);
+    return findCached(id) || isThere(resolve(id, typeFolderOf(id)));
 }
 
 ByteArrayPtr FileAssetSource::getByteArray(std::string_view id) {
@@ -57,11 +66,7 @@ ByteArrayPtr FileAssetSource::getByteArray(std::string_view id) {
         block->position = 0;
         return block;
     }
-    try {
-        return hasAsset(id) ? blockOf(file::read(resolve(id, typeFolderOf(id)))) : nullptr;
-    } catch (const std::system_error&) {
-        return nullptr;
-    }
+    return hasAsset(id) ? blockOf(file::read(resolve(id, typeFolderOf(id)))) : nullptr;
 }
 
 std::string FileAssetSource::getFullPath(std::string_view id, std::string_view typeFolder) const {

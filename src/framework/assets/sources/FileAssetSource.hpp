@@ -6,7 +6,8 @@
 namespace pm {
 
 /// Reads assets from the files below one folder, synchronously.
-/// An id that would lead out of its folder, and a file that cannot be read, count as missing.
+/// An id that would lead out of its folder counts as missing. Whatever is in an asset's place, a folder too, is there,
+/// and reading it fails with the system's reason when it is no readable file.
 class FileAssetSource : public AbstractAssetSource {
 public:
     /// Put in front of every escaped path.

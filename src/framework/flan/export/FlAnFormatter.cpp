@@ -6,6 +6,8 @@
 #include "platform/core/FormatError.hpp"
 #include "platform/storage/Zlib.hpp"
 
+#include <system_error>
+
 namespace pm {
 namespace {
 
@@ -175,14 +177,20 @@ FlAnClipPtr FlAnFormatter::getFromAmfBytes(ByteSpan bytes, bool compressed) {
 }
 
 FlAnClipPtr FlAnFormatter::getFromAmfFile(const std::string& path, bool compressed) {
-    const ByteArrayPtr block = AssetManager::getByteArray(path);
+    const std::string file = AssetManager::getSystemPath(path);
+    ByteArrayPtr block;
+    try {
+        block = AssetManager::getByteArray(path);
+    } catch (const std::system_error& error) {
+        throw FormatError("The animation " + file + " cannot be read: " + error.code().message());
+    }
     if (!block) {
-        throw FormatError("The animation " + path + " is missing");
+        throw FormatError("The animation " + file + " is missing");
     }
     try {
         return getFromAmfBytes(block->bytes, compressed);
     } catch (const FormatError& error) {
-        throw FormatError("The animation " + path + " is damaged: " + error.what());
+        throw FormatError("The animation " + file + " is damaged: " + error.what());
     }
 }
 

@@ -18,7 +18,8 @@ public:
     /// Throws `FormatError` unless the bytes hold a clip. Whether that clip can be played is for the player to check.
     [[nodiscard]] static FlAnClipPtr getFromAmfBytes(ByteSpan bytes, bool compressed = true);
 
-    /// Reads an asset such as "ball/ball.amf". Throws a `FormatError` that names it when it is missing or damaged.
+    /// Reads an asset such as "ball/ball.amf". Throws a `FormatError` that names its file when it is missing, cannot
+    /// be read or is damaged.
     [[nodiscard]] static FlAnClipPtr getFromAmfFile(const std::string& path, bool compressed = true);
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/flan/player/FlAnPlayer.hpp"
 
+#include "framework/assets/AssetManager.hpp"
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/flan/player/FlAnClipCheck.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
@@ -27,7 +28,8 @@ FlAnPlayer::FlAnPlayer(FlAnClipPtr clip, const std::string& textureName, const s
 
 FlAnPlayer::FlAnPlayer(const std::string& file, const std::string& textureName, const std::string& prefix,
                        bool compressed)
-    : FlAnPlayer(CheckedClip(FlAnFormatter::getFromAmfFile(file, compressed), file), textureName, prefix) {}
+    : FlAnPlayer(CheckedClip(FlAnFormatter::getFromAmfFile(file, compressed), AssetManager::getSystemPath(file)),
+                 textureName, prefix) {}
 
 FlAnPlayer::FlAnPlayer(CheckedClip checked, const std::string& textureName, const std::string& prefix)
     : _flAnClip(std::move(checked.clip)), _states(*_flAnClip) {
