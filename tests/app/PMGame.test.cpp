@@ -1,15 +1,30 @@
 #include "app/PMConfig.hpp"
 #include "framework/texture/TextureManager.hpp"
+#include "platform/bitmap/Png.hpp"
 #include "platform/host/Keys.hpp"
 #include "platform/host/System.hpp"
+#include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/TempFolder.hpp"
 #include "support/game/GameTest.hpp"
+
+#include <fstream>
 
 namespace pm {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Changes the first `before` in a file to `after`.
+std::function<void(const fs::path&)> replacing(std::string before, std::string after) {
+    return [before = std::move(before), after = std::move(after)](const fs::path& file) {
+        std::string text;
+        std::getline(std::ifstream(file, std::ios::binary), text, '\0');
+        const std::size_t place = text.find(before);
+        ASSERT_NE(place, std::string::npos) << before;
+        std::ofstream(file, std::ios::binary) << text.replace(place, before.size(), after);
+    };
+}
 
 struct PMGameTest : test::GameTest {
     PMGameTest() : GameTest({.languages = {"fr-FR"}}) {}
@@ -71,6 +86,16 @@ TEST_F(PMGameTest, EveryMissingDamagedOrUnreadableAssetEndsTheStartWithItsPath) 
             fs::create_directory(broken);
         });
     }
+}
+
+TEST_F(PMGameTest, APageAndItsDescriptionThatDisagreeEndTheStartWithThePathOfEach) {
+    const fs::path playerPage = "png/player/player.png";
+    const fs::path playerDescription = "xml/player/player.xml";
+    const auto toOnePixel = [](const fs::path& page) { file::write(page, png::encode(Bitmap(1, 1))); };
+    expectRefused(playerPage, "the 1 x 1 page does not hold the picture", toOnePixel, playerDescription);
+    expectRefused(playerDescription, "a height that is not a number", replacing(" height=\"", " height=\"abc"));
+    expectRefused("xml/hud/hud_en.xml", "does not hold the picture", replacing(" x=\"0\"", " x=\"-500\""),
+                  "png/hud/hud_en.png");
 }
 
 } // namespace

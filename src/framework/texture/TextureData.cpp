@@ -6,6 +6,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace pm {
@@ -215,21 +216,41 @@ void TextureData::noteError(const std::string& id, std::string_view reason) {
     }
 }
 
+void TextureData::checkPages() {
+    // A description measures the full-size page, whichever tier was loaded, in units of the atlas's scale. The
+    // manager's scale makes the page's own units smaller.
+    const double pixel = 1 / (scale * localScale);
+    for (std::size_t page = 0; page < _atlases.size() && !_loadError; ++page) {
+        const gpu::TextureAtlas& atlas = _atlases[page];
+        if (!atlas.texture()) {
+            continue;
+        }
+        const gpu::Texture& texture = *atlas.texture();
+        const Point size{texture.width() * TextureManager::scale, texture.height() * TextureManager::scale};
+        if (const std::optional<std::string> outside = atlas.findRegionOutside(size, pixel)) {
+            const auto pixels = [&](double units) { return std::to_string(std::lround(units / pixel)); };
+            noteError(pageBase(page) + _suffix, "the " + pixels(size.x) + " x " + pixels(size.y) +
+                                                    " page does not hold the picture " + *outside + " of " +
+                                                    AssetManager::getSystemPath(pageBase(page) + DESCRIPTION_TYPE));
+        }
+    }
+}
+
 void TextureData::loadTextures(bool forcedAsync) {
     if (_atlases.empty()) {
         finishLoad();
         return;
     }
     _loadError.reset();
-    const std::string suffix = getSizedTextureSuffix(pageBase(0));
-    if (suffix.empty()) {
+    _suffix = getSizedTextureSuffix(pageBase(0));
+    if (_suffix.empty()) {
         noteError(pageBase(0) + PNG_TYPE, MISSING);
         finishLoad();
-    } else if (forcedAsync || suffix.ends_with(PNG_TYPE)) {
-        startLoaders(suffix);
+    } else if (forcedAsync || _suffix.ends_with(PNG_TYPE)) {
+        startLoaders(_suffix);
     } else {
         for (std::size_t page = 0; page < _atlases.size(); ++page) {
-            _atlases[page].setTexture(getATFTexture(pageBase(page) + suffix));
+            _atlases[page].setTexture(getATFTexture(pageBase(page) + _suffix));
         }
         finishLoad();
     }
@@ -259,6 +280,9 @@ void TextureData::finishLoad() {
     const auto self = std::exchange(_loading, nullptr);
     _loaders.clear();
     _prepared.clear(); // Of another tier, chosen while the load was waiting for its turn.
+    if (!_loadError) {
+        checkPages();
+    }
     _hasLoaded = !_loadError;
     if (_hasLoaded) {
         cacheTextures();

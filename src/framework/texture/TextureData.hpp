@@ -17,7 +17,8 @@ public:
     using Callback = TextureManager::Callback;
     using TextureCallback = std::function<void(gpu::TexturePtr)>;
 
-    /// Reads the descriptions. If they are missing, damaged or cannot be read, every load fails.
+    /// Reads the descriptions. If they are missing, damaged or cannot be read, every load fails. So does a load whose
+    /// pages do not hold every picture that their descriptions place on them.
     TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes = {},
                 double atlasScale = 1);
 
@@ -69,6 +70,9 @@ private:
     gpu::TexturePtr readTexture(const std::string& id, const std::function<gpu::TexturePtr()>& make);
     void noteError(const std::string& id, std::string_view reason);
 
+    /// Notes an error for the first page that does not hold every picture of its description.
+    void checkPages();
+
     /// The prepared decoding of the page picture, or one that starts now.
     [[nodiscard]] PngDecoding takeDecoding(const std::string& id);
 
@@ -82,6 +86,7 @@ private:
     [[nodiscard]] std::vector<std::string_view> numberedNames(std::string_view prefix) const;
 
     bool _isSingle = false;
+    std::string _suffix; ///< Of the page pictures, as chosen at the last load.
     std::vector<gpu::TextureAtlas> _atlases;
     StringMap<gpu::TexturePtr> _textureNameLookup;
     StringMap<TextureList> _texturePrefixLookup;

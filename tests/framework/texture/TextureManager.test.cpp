@@ -167,27 +167,37 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
         ": the file cannot be read: " + std::make_error_code(std::errc::permission_denied).message();
     write("badXml.xml", "<TextureAtlas><SubT");
     write("badNumber.xml", "<TextureAtlas><SubTexture name='a' x='nan'/></TextureAtlas>");
+    write("notANumber.xml", "<TextureAtlas><SubTexture name='i0' x='0' y='0' width='1' height='abc'/></TextureAtlas>");
+    write("outside.xml", "<TextureAtlas><SubTexture name='i0' x='-500' y='0' width='1' height='1'/></TextureAtlas>");
     for (const char* id : {"noImage.xml", "badPng.xml", "badAtf.xml", "pages0.xml", "pages1.xml", "unreadablePng.xml",
                            "unreadableAtf.xml", "unreadablePage0.xml", "unreadablePage1.xml"}) {
         describe(id, {"i0"});
     }
+    describe("smallPage.xml", {"i0"}, 16);
     write("badPng.png", "not a picture");
     write("badAtf.atf", "not a picture");
     paint("pages0.png");
+    paint("outside.png");
+    paint("notANumber.png");
+    paint("smallPage.png", Bitmap(1, 1));
     paint("unreadablePage0.png");
     files->unreadable = {"unreadableXml.xml", "unreadablePng.png", "unreadableAtf.atf", "unreadablePage1.xml"};
 
-    const StringMap<std::string> culprits{{"nothing", "nothing.xml: the file is missing"},
-                                          {"badXml", "badXml.xml"},
-                                          {"badNumber", "badNumber.xml"},
-                                          {"noImage", "noImage.png: the file is missing"},
-                                          {"badPng", "badPng.png"},
-                                          {"badAtf", "badAtf.atf"},
-                                          {"pages", "pages1.png"},
-                                          {"unreadableXml", "unreadableXml.xml" + unreadable},
-                                          {"unreadablePage", "unreadablePage1.xml" + unreadable},
-                                          {"unreadablePng", "unreadablePng.png" + unreadable},
-                                          {"unreadableAtf", "unreadableAtf.atf" + unreadable}};
+    const StringMap<std::string> culprits{
+        {"nothing", "nothing.xml: the file is missing"},
+        {"badXml", "badXml.xml"},
+        {"badNumber", "badNumber.xml"},
+        {"notANumber", "notANumber.xml: The atlas description gives the picture i0 a height that is not a number"},
+        {"noImage", "noImage.png: the file is missing"},
+        {"badPng", "badPng.png"},
+        {"badAtf", "badAtf.atf"},
+        {"pages", "pages1.png"},
+        {"outside", "outside.png: the 16 x 16 page does not hold the picture i0 of outside.xml"},
+        {"smallPage", "smallPage.png: the 1 x 1 page does not hold the picture i0 of smallPage.xml"},
+        {"unreadableXml", "unreadableXml.xml" + unreadable},
+        {"unreadablePage", "unreadablePage1.xml" + unreadable},
+        {"unreadablePng", "unreadablePng.png" + unreadable},
+        {"unreadableAtf", "unreadableAtf.atf" + unreadable}};
     for (const auto& [name, file] : culprits) {
         SCOPED_TRACE(name);
         TextureManager::addAtlas(name, name, {"i"});
@@ -203,6 +213,30 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
     load("pages");
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("pages"));
     EXPECT_FALSE(TextureManager::getLoadError("pages"));
+}
+
+TEST_F(TextureManagerTest, PicturesUpToTheEdgesOfTheirPageLoadTrimmedTurnedOrFromASmallerTier) {
+    write("a.xml", R"(<TextureAtlas>
+        <SubTexture name="i0" x="0" y="0" width="15" height="15"/>
+        <SubTexture name="i1" x="+14" y=" 14 " width="1.0" height="1e0"/>
+        <SubTexture name="i2" x="3" y="0" width="12" height="6" rotated="true"/>
+        <SubTexture name="i3" x="0" y="9" width="6" height="6" frameX="-4" frameY="-3" frameWidth="10" frameHeight="9"/>
+        <SubTexture name="i4" x="15" y="15" width="0" height="0"/></TextureAtlas>)");
+
+    // A smaller tier may have lost a part of a pixel to rounding.
+    const std::pair<std::string, int> pages[] = {{".png", 15}, {".atf", 15}, {"HALF.png", 7}, {"QURT.atf", 3}};
+    for (const auto& [suffix, side] : pages) {
+        SCOPED_TRACE(suffix);
+        for (const auto& [other, unused] : pages) {
+            files->contents.erase("a" + other);
+        }
+        paint("a" + suffix, Bitmap(side, side));
+        TextureManager::addAtlas("a", "a", {"i"});
+        load("a");
+        EXPECT_EQ(TextureManager::getLoadError("a"), std::nullopt);
+        EXPECT_THAT(widths("a", "i"), ElementsAre(15, 1, 6, 10, 0));
+        TextureManager::destroyAtlas("a");
+    }
 }
 
 TEST_F(TextureManagerTest, UnloadingFreesThePagesAndCancelsALoad) {
