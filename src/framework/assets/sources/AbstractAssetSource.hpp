@@ -51,8 +51,8 @@ public:
     [[nodiscard]] virtual bool hasAsset(std::string_view id) const;
 
     /// The whole asset at position 0, or none. A cached block is the same object on every call. An asset that is
-    /// there but cannot be read throws `std::system_error`, whose text names its file; the operations below that
-    /// read an asset pass it on.
+    /// there but cannot be read throws `std::system_error`, whose text names its file, and so does every operation
+    /// that reads one.
     [[nodiscard]] virtual ByteArrayPtr getByteArray(std::string_view id);
 
     /// An id that ends in "wav" is taken as raw samples, any other as compressed sound. None for a missing asset.
