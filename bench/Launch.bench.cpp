@@ -1,14 +1,10 @@
 // What starting the game costs. The yardstick is LaunchBareWindow: LaunchTitleLevel is to take at most 3 times as
 // long, and at most 2.5 times the memory. Both need a display.
 
-#include "platform/core/Handle.hpp"
-#include "platform/storage/Folders.hpp"
+#include "Common.hpp"
 #include "support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace pm {
 namespace {
@@ -18,15 +14,15 @@ constexpr double KIB_PER_MIB = 1024;
 void launchProbe(benchmark::State& state, const char* program) {
     const test::TempFolder userData;
     setenv("XDG_DATA_HOME", userData.path().c_str(), 1);
-    setenv("PROBE", (Folders::install() / program).c_str(), 1);
 
     double peakKiB = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const Handle<FILE, pclose> output(popen(R"(exec "$PROBE" 2>/dev/null)", "r"));
-        if (!output || std::fscanf(output.get(), "%lf", &peakKiB) != 1) {
+        const std::optional<double> reported = runProbe(program);
+        if (!reported) {
             state.SkipWithError("The program did not start");
             break;
         }
+        peakKiB = *reported;
     }
     state.counters["peakMiB"] = peakKiB / KIB_PER_MIB;
 }

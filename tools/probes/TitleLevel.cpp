@@ -1,12 +1,22 @@
-// The real game, up to the first frame of the running title level that has been presented.
+// The real game, up to the first frame of the running title level that has been presented; then it prints its peak
+// memory. With a number of seconds as its argument it plays on for that long instead, and prints how many cores it
+// kept busy meanwhile; with "away" after it, the window loses the focus as the title level shows.
 #include "Report.hpp"
 #include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
 #include "app/screens/GameScreen.hpp"
 #include "platform/host/Launch.hpp"
 
+#include <SDL.h>
+
+#include <optional>
+#include <string_view>
+
 namespace pm {
 namespace {
+
+double secondsToPlay = 0;
+bool isAway = false;
 
 /// Shows nothing, and notes that it was asked to.
 class Witness final : public gpu::Sprite {
@@ -19,6 +29,15 @@ private:
     }
 };
 
+/// As the window system says it when another window takes the focus.
+void loseFocus() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&event);
+}
+
 class TitleProbe : public PMGameAndPlay {
 protected:
     void setupScreenManager() override {
@@ -28,8 +47,15 @@ protected:
 
 private:
     void onFrame() {
+        if (_meter) {
+            if (_meter->elapsedSeconds() >= secondsToPlay) {
+                _meter->reportAndExit();
+            }
+            return;
+        }
         if (_witness->wasDrawn) {
-            probes::reportAndExit();
+            onTitleShown();
+            return;
         }
         const auto* screen = dynamic_cast<GameScreen*>(_screenManager->currentScreen().get());
         if (screen && screen->isRunning) {
@@ -37,13 +63,26 @@ private:
         }
     }
 
+    void onTitleShown() {
+        if (secondsToPlay <= 0) {
+            probes::reportAndExit();
+        }
+        if (isAway) {
+            loseFocus();
+        }
+        _meter.emplace();
+    }
+
     std::shared_ptr<Witness> _witness = std::make_shared<Witness>();
+    std::optional<probes::CoreMeter> _meter;
     Connection _frames;
 };
 
 } // namespace
 } // namespace pm
 
-int main() {
+int main(int argc, char** argv) {
+    pm::secondsToPlay = pm::probes::secondsToPlay(argc, argv);
+    pm::isAway = argc > 2 && std::string_view(argv[2]) == "away";
     return pm::launch<pm::TitleProbe, pm::DeviceProviders>();
 }
