@@ -50,7 +50,7 @@ struct ScriptedEvents final : EventSource {
 
 struct BlindDevice final : gpu::Device {
     struct Texture final : gpu::DeviceTexture {
-        void upload(std::span<const Argb>) override {}
+        void write(std::span<const Argb>) override {}
     };
 
     std::unique_ptr<gpu::DeviceTexture> createTexture(int, int) override { return std::make_unique<Texture>(); }
@@ -58,6 +58,25 @@ struct BlindDevice final : gpu::Device {
     void setClip(const std::optional<Rectangle>&) override {}
     void draw(gpu::DeviceTexture&, std::span<const gpu::Quad>) override {}
     void present() override {}
+};
+
+/// Counts the frames that reach the device, whichever device it is.
+struct CountingDevice final : gpu::Device {
+    explicit CountingDevice(gpu::Device& counted) : device(counted) {}
+
+    std::unique_ptr<gpu::DeviceTexture> createTexture(int width, int height) override {
+        return device.createTexture(width, height);
+    }
+    void clear() override {
+        ++framesDrawn;
+        device.clear();
+    }
+    void setClip(const std::optional<Rectangle>& area) override { device.setClip(area); }
+    void draw(gpu::DeviceTexture& texture, std::span<const gpu::Quad> quads) override { device.draw(texture, quads); }
+    void present() override { device.present(); }
+
+    gpu::Device& device;
+    int framesDrawn = 0;
 };
 
 } // namespace
@@ -72,6 +91,7 @@ struct TestHost::Seams {
         if (options.rendering == Rendering::REAL) {
             offscreen.emplace(window.pixels);
         }
+        counting.emplace(device());
     }
 
     [[nodiscard]] gpu::Device& device() { return offscreen ? offscreen->device() : blind; }
@@ -84,11 +104,12 @@ struct TestHost::Seams {
     RecordingSoundOutput sounds;
     BlindDevice blind;
     std::optional<OffscreenDevice> offscreen;
+    std::optional<CountingDevice> counting;
 };
 
 TestHost::TestHost(HostOptions options)
     : _seams(std::make_unique<Seams>(options)),
-      _host(std::make_unique<Host>(_seams->window, _seams->events, _seams->device())) {}
+      _host(std::make_unique<Host>(_seams->window, _seams->events, *_seams->counting)) {}
 
 TestHost::~TestHost() = default;
 
@@ -161,6 +182,10 @@ void TestHost::invoke() {
     report(Notice::INVOKED);
 }
 
+void TestHost::expose() {
+    report(Notice::EXPOSED);
+}
+
 void TestHost::loseContext() {
     report(Notice::CONTEXT_LOST);
 }
@@ -187,6 +212,10 @@ Bitmap TestHost::screenshot() {
 
 int TestHost::draw() {
     return _host->draw();
+}
+
+int TestHost::framesDrawn() const {
+    return _seams->counting->framesDrawn;
 }
 
 bool TestHost::hasExited() const {

@@ -63,6 +63,7 @@ public:
     void resize(int width, int height);
     void setFocus(bool hasFocus);
     void invoke();
+    void expose();
     void loseContext();
 
     /// Presses and releases, and runs the frames that deliver both.
@@ -72,8 +73,11 @@ public:
     /// Draws both layers and reads the window back. It needs `Rendering::REAL`.
     [[nodiscard]] Bitmap screenshot();
 
-    /// Draws both layers, and answers how many draw calls that took.
+    /// Draws both layers, and answers how many draw calls that takes.
     int draw();
+
+    /// How many times `draw` has reached the device: a picture that has not changed is not drawn again.
+    [[nodiscard]] int framesDrawn() const;
 
     [[nodiscard]] bool hasExited() const;
     [[nodiscard]] const std::vector<std::string>& openedURLs() const;

@@ -3,6 +3,7 @@
 #include "platform/bitmap/Bitmap.hpp"
 #include "platform/gpu/Quad.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -12,10 +13,30 @@ namespace pm::gpu {
 /// A picture in a device's memory. It must not outlive the device.
 class DeviceTexture {
 public:
+    DeviceTexture() : _content(newContent()) {}
+    DeviceTexture(const DeviceTexture&) = delete;
+    DeviceTexture& operator=(const DeviceTexture&) = delete;
     virtual ~DeviceTexture() = default;
 
     /// Replaces all pixels. Their colours are premultiplied by their alpha.
-    virtual void upload(std::span<const Argb> pixels) = 0;
+    void upload(std::span<const Argb> pixels) {
+        write(pixels);
+        _content = newContent();
+    }
+
+    /// Tells the pixels apart from any that this or another texture has held in this run, so that a texture made
+    /// where an old one lay is not taken for it.
+    [[nodiscard]] std::uint64_t content() const { return _content; }
+
+private:
+    virtual void write(std::span<const Argb> pixels) = 0;
+
+    static std::uint64_t newContent() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+
+    std::uint64_t _content;
 };
 
 /// The seam to the graphics card. Positions are the window's pixels.

@@ -14,6 +14,8 @@ struct Vertex {
     float v = 0;
 
     [[nodiscard]] Point position() const { return {x, y}; }
+
+    friend constexpr bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Four corners: top left, top right, bottom left and bottom right.
@@ -31,6 +33,8 @@ struct Quad {
         result.alpha *= static_cast<float>(opacity);
         return result;
     }
+
+    friend constexpr bool operator==(const Quad&, const Quad&) = default;
 };
 
 } // namespace pm::gpu

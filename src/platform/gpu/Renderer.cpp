@@ -35,33 +35,52 @@ std::unique_ptr<DeviceTexture> Renderer::createTexture(int width, int height) co
 }
 
 void Renderer::beginFrame() {
-    _drawCalls = 0;
-    _device.clear();
+    _frame.batches.clear();
+    _frame.quads.clear();
 }
 
 void Renderer::setClip(const std::optional<Rectangle>& area) {
-    flush();
-    _device.setClip(area);
+    _frame.clip = area;
 }
 
 void Renderer::add(DeviceTexture& texture, const Quad& quad) {
-    if (&texture != _texture) {
-        flush();
-        _texture = &texture;
+    const bool extends = !_frame.batches.empty() && _frame.batches.back().texture == &texture &&
+                         _frame.batches.back().clip == _frame.clip;
+    if (!extends) {
+        _frame.batches.push_back({&texture, texture.content(), _frame.clip});
     }
-    _quads.push_back(quad);
+    ++_frame.batches.back().quads;
+    _frame.quads.push_back(quad);
 }
 
 void Renderer::endFrame() {
-    flush();
+    _isPresentDue = _mustRedraw || _frame != _drawn;
+    if (_isPresentDue) {
+        draw();
+        _drawn = _frame; // Into the memory of the frame before, so that a steady run allocates nothing.
+        _mustRedraw = false;
+    }
 }
 
-void Renderer::flush() {
-    if (!_quads.empty()) {
-        _device.draw(*_texture, _quads);
-        _quads.clear();
-        ++_drawCalls;
+void Renderer::present() {
+    if (std::exchange(_isPresentDue, false)) {
+        _device.present();
     }
+}
+
+void Renderer::draw() {
+    _device.clear();
+    std::span<const Quad> remaining = _frame.quads;
+    const Batch* previous = nullptr;
+    for (const Batch& batch : _frame.batches) {
+        if (!previous || batch.clip != previous->clip) {
+            _device.setClip(batch.clip);
+        }
+        _device.draw(*batch.texture, remaining.first(batch.quads));
+        remaining = remaining.subspan(batch.quads);
+        previous = &batch;
+    }
+    _device.setClip(_frame.clip);
 }
 
 } // namespace pm::gpu

@@ -22,7 +22,8 @@ struct KeyReport {
     bool isDown = false;
 };
 
-enum class Notice { RESIZED, FOCUS_GAINED, FOCUS_LOST, INVOKED, CONTEXT_LOST, QUIT };
+/// `EXPOSED`: what the window showed has been lost, and must be drawn again.
+enum class Notice { RESIZED, EXPOSED, FOCUS_GAINED, FOCUS_LOST, INVOKED, CONTEXT_LOST, QUIT };
 
 /// What the system has to tell, before the host makes the stage's events of it.
 using Report = std::variant<ContactReport, KeyReport, Notice>;

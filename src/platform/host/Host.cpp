@@ -57,7 +57,7 @@ void Host::run() {
         } else {
             undrawnFrames = 0;
             draw();
-            _renderer.device().present();
+            _renderer.present();
         }
         waitForFrame();
     }
@@ -110,6 +110,10 @@ void Host::deliver(Notice notice) {
     switch (notice) {
     case Notice::RESIZED:
         _stage->followWindow();
+        _renderer.redrawNextFrame();
+        break;
+    case Notice::EXPOSED:
+        _renderer.redrawNextFrame();
         break;
     case Notice::FOCUS_GAINED:
     case Notice::FOCUS_LOST:
@@ -120,6 +124,7 @@ void Host::deliver(Notice notice) {
         break;
     case Notice::CONTEXT_LOST:
         _renderer.contextLost.dispatch();
+        _renderer.redrawNextFrame();
         break;
     case Notice::QUIT:
         exit();

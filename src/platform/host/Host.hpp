@@ -33,7 +33,8 @@ public:
     void runFrame();
     [[nodiscard]] Clock::Duration nextFrameDue() const { return _pacer.nextDue(); }
 
-    /// Draws the GPU layer and the display list above it, and answers how many draw calls that took.
+    /// Draws the GPU layer and the display list above it, and answers how many draw calls that takes. A picture that
+    /// has not changed since it was drawn last is not drawn again.
     int draw();
 
     void exit() { _hasExited = true; }

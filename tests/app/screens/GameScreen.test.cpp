@@ -30,6 +30,30 @@ TEST_F(GameScreenTest, PauseAndFocusLossHoldTheFlight) {
     EXPECT_TRUE(isMoving());
 }
 
+TEST_F(GameScreenTest, WhilePausedOrAwayThePictureIsNotDrawnAgain) {
+    start();
+    const auto framesDrawnIn = [this](int frames) {
+        const int before = host.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            host.runFrames();
+            host.draw();
+        }
+        return host.framesDrawn() - before;
+    };
+    kick({0.5, 0.3});
+    EXPECT_EQ(framesDrawnIn(10), 10) << "in flight";
+
+    for (const auto& [pause, resume] :
+         {std::pair{std::function([this] { host.keyDown(Keys::P); }), std::function([this] { host.keyDown(Keys::P); })},
+          {[this] { host.setFocus(false); }, [this] { host.setFocus(true); }}}) {
+        pause();
+        framesDrawnIn(2);
+        EXPECT_EQ(framesDrawnIn(600), 0);
+        resume();
+        EXPECT_GT(framesDrawnIn(10), 0);
+    }
+}
+
 TEST_F(GameScreenTest, SteadyFrameAllocatesNothingAndTakesThreeDrawCalls) {
     start();
     const auto flyAndCount = [this] {

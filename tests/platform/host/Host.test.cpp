@@ -2,11 +2,14 @@
 
 #include "platform/core/TimerGroup.hpp"
 #include "platform/core/Tween.hpp"
+#include "platform/gpu/Renderer.hpp"
 #include "platform/host/Keys.hpp"
 #include "platform/host/System.hpp"
 #include "support/TestHost.hpp"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace pm {
 namespace {
@@ -87,7 +90,8 @@ protected:
         void present() override { onPresent(); }
     };
 
-    /// Runs for about this long, and answers when each logic frame began.
+    /// Runs for about this long, and answers when each logic frame began. `onFrame` is called at the end of each,
+    /// with its number from 1.
     std::vector<Clock::Duration> run(int milliseconds) {
         std::vector<Clock::Duration> frames;
         const Clock::Duration end = Clock::now() + std::chrono::milliseconds(milliseconds);
@@ -95,6 +99,7 @@ protected:
         const Connection frame = host.stage().frameEntered.add([&] {
             if (Clock::now() < end) {
                 frames.push_back(Clock::now());
+                onFrame(frames.size());
             } else {
                 host.exit();
             }
@@ -105,6 +110,9 @@ protected:
 
     test::TestHost seams;
     SlowDevice device;
+
+    /// As in play, every picture differs from the one before.
+    std::function<void(std::size_t)> onFrame = [](std::size_t) { gpu::Renderer::current()->redrawNextFrame(); };
 };
 
 TEST_F(HostTest, RunsSixtyFramesASecondWhateverTheRefreshRate) {
@@ -137,6 +145,22 @@ TEST_F(HostTest, WakesBetweenFramesForTimers) {
     });
     run(100);
     EXPECT_THAT(times, ElementsAre(3, 23));
+}
+
+TEST_F(HostTest, AStillPictureIsShownOnceAndAgainWhenTheWindowHasLostIt) {
+    std::size_t frameNumber = 0;
+    std::vector<std::size_t> shownAt;
+    device.onPresent = [&] { shownAt.push_back(frameNumber); };
+    const std::map<std::size_t, std::function<void()>> losses{
+        {10, [&] { seams.expose(); }}, {20, [&] { seams.resize(800, 600); }}, {30, [&] { seams.loseContext(); }}};
+    onFrame = [&](std::size_t frame) {
+        frameNumber = frame;
+        if (losses.contains(frame)) {
+            losses.at(frame)();
+        }
+    };
+    run(1000);
+    EXPECT_THAT(shownAt, ElementsAre(1, 11, 21, 31));
 }
 
 } // namespace

@@ -44,7 +44,15 @@ public:
 
     [[nodiscard]] SDL_Texture* get() const { return _texture.get(); }
 
-    void upload(std::span<const Argb> pixels) override {
+    /// The vertex colour that fades this texture.
+    [[nodiscard]] SDL_Color fade(float opacity) const {
+        const auto alpha = static_cast<Uint8>(std::lrint(std::clamp(opacity, 0.0F, 1.0F) * FULL));
+        const Uint8 colour = _isPremultiplied ? alpha : FULL;
+        return {colour, colour, colour, alpha};
+    }
+
+private:
+    void write(std::span<const Argb> pixels) override {
         std::vector<Argb> plain;
         if (!_isPremultiplied) {
             plain.resize(pixels.size());
@@ -54,14 +62,6 @@ public:
         SDL_UpdateTexture(get(), nullptr, pixels.data(), _pitchBytes);
     }
 
-    /// The vertex colour that fades this texture.
-    [[nodiscard]] SDL_Color fade(float opacity) const {
-        const auto alpha = static_cast<Uint8>(std::lrint(std::clamp(opacity, 0.0F, 1.0F) * FULL));
-        const Uint8 colour = _isPremultiplied ? alpha : FULL;
-        return {colour, colour, colour, alpha};
-    }
-
-private:
     TextureHandle _texture;
     int _pitchBytes;
     bool _isPremultiplied;

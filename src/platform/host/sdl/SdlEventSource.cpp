@@ -18,6 +18,8 @@ std::optional<Report> windowNotice(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return Notice::RESIZED;
+    case SDL_WINDOWEVENT_EXPOSED:
+        return Notice::EXPOSED;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         return Notice::FOCUS_GAINED;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -73,6 +75,8 @@ std::optional<Report> SdlEventSource::translate(const SDL_Event& event) const {
         return Notice::INVOKED;
     case SDL_APP_DIDENTERFOREGROUND:
         return Notice::INVOKED;
+    case SDL_RENDER_TARGETS_RESET:
+        return Notice::EXPOSED;
     case SDL_RENDER_DEVICE_RESET:
         return Notice::CONTEXT_LOST;
     case SDL_QUIT:

@@ -69,6 +69,25 @@ TEST_F(SdlEventSourceTest, KeysHaveTheirListedCodesAlsoWhenTheyRepeat) {
     }
 }
 
+TEST_F(SdlEventSourceTest, WindowAndRendererEventsBecomeNotices) {
+    const auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = id;
+        return event;
+    };
+    const std::vector<std::pair<SDL_Event, Notice>> cases{
+        {windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), Notice::RESIZED},
+        {windowEvent(SDL_WINDOWEVENT_EXPOSED), Notice::EXPOSED},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), Notice::FOCUS_GAINED},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Notice::FOCUS_LOST},
+        {{.type = SDL_RENDER_TARGETS_RESET}, Notice::EXPOSED},
+        {{.type = SDL_RENDER_DEVICE_RESET}, Notice::CONTEXT_LOST},
+    };
+    for (const auto& [event, notice] : cases) {
+        EXPECT_EQ(std::get<Notice>(reportOf(event).value()), notice) << event.type << " " << +event.window.event;
+    }
+}
+
 TEST_F(SdlEventSourceTest, LocalesBecomeTags) {
     SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, "pt_BR,de");
     EXPECT_THAT(window.preferredLanguages(), testing::ElementsAre("pt-BR", "de"));

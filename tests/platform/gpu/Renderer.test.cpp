@@ -1,0 +1,99 @@
+#include "platform/gpu/Renderer.hpp"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+namespace pm::gpu {
+namespace {
+
+/// Notes what reaches the graphics card.
+struct RecordingDevice final : Device {
+    struct Texture final : DeviceTexture {
+        void write(std::span<const Argb>) override {}
+    };
+
+    std::unique_ptr<DeviceTexture> createTexture(int, int) override { return std::make_unique<Texture>(); }
+    void clear() override { calls += "clear "; }
+    void setClip(const std::optional<Rectangle>& area) override { calls += area ? "clip " : "unclip "; }
+    void draw(DeviceTexture&, std::span<const Quad> quads) override { calls += std::to_string(quads.size()) + " "; }
+    void present() override { calls += "present"; }
+
+    std::string calls;
+};
+
+constexpr Quad SQUARE{{{{0, 0, 0, 0}, {10, 0, 1, 0}, {0, 10, 0, 1}, {10, 10, 1, 1}}}};
+constexpr Rectangle VIEW_PORT{0, 0, 100, 50};
+
+class RendererTest : public testing::Test {
+protected:
+    /// One frame as the host shows it: the layer below, clipped to its view port, and the display list above.
+    std::string show(const std::function<void()>& changeOf = [] {}) {
+        changeOf();
+        device.calls.clear();
+        renderer.beginFrame();
+        renderer.setClip(clip);
+        for (const Quad& quad : quads) {
+            renderer.add(*texture, quad);
+        }
+        renderer.setClip(std::nullopt);
+        renderer.add(*above, SQUARE);
+        renderer.endFrame();
+        renderer.present();
+        return device.calls;
+    }
+
+    RecordingDevice device;
+    Renderer renderer{device};
+    std::unique_ptr<DeviceTexture> texture = device.createTexture(1, 1);
+    std::unique_ptr<DeviceTexture> above = device.createTexture(1, 1);
+    std::vector<Quad> quads{SQUARE, SQUARE.placed(Matrix::translation(20, 0), 1)};
+    std::optional<Rectangle> clip = VIEW_PORT;
+};
+
+TEST_F(RendererTest, AnUnchangedFrameIsNeitherDrawnNorPresented) {
+    EXPECT_EQ(show(), "clear clip 2 unclip 1 unclip present");
+    EXPECT_EQ(show(), "");
+    EXPECT_EQ(show(), "");
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+TEST_F(RendererTest, AnyChangeInTheFrameDrawsItWhole) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a quad moves", [&] { quads[1].corners[3].x += 0.25F; }},
+        {"a quad fades", [&] { quads[0].alpha = 0.5F; }},
+        {"a quad shows another part of its texture", [&] { quads[0].corners[0].u = 0.5F; }},
+        {"a quad goes", [&] { quads.pop_back(); }},
+        {"a quad comes", [&] { quads.push_back(SQUARE); }},
+        {"a texture gets new pixels", [&] { texture->upload({}); }},
+        {"a quad is drawn from another texture", [&] { std::swap(texture, above); }},
+        {"the clip changes",
+         [&] {
+             clip = Rectangle{0, 0, 100, 60};
+         }},
+        {"the clip goes", [&] { clip = std::nullopt; }},
+    };
+    for (const auto& [change, changeOf] : changes) {
+        show();
+        EXPECT_THAT(show(changeOf), testing::StartsWith("clear ")) << change;
+        EXPECT_THAT(device.calls, testing::EndsWith("present")) << change;
+        EXPECT_EQ(show(), "") << change;
+    }
+}
+
+TEST_F(RendererTest, ATextureMadeAnewIsNotTakenForTheOneBefore) {
+    show();
+    texture = device.createTexture(1, 1);
+    EXPECT_NE(show(), "");
+}
+
+TEST_F(RendererTest, AFrameIsDrawnAgainWhenTheDeviceHasLostItsPicture) {
+    show();
+    renderer.redrawNextFrame();
+    EXPECT_EQ(show(), "clear clip 2 unclip 1 unclip present");
+    EXPECT_EQ(show(), "");
+}
+
+} // namespace
+} // namespace pm::gpu
