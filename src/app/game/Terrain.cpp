@@ -106,7 +106,8 @@ void Terrain::createGraphicsPhysicsFlat(double y) {
 }
 
 void Terrain::createGraphics() {
-    _texture = gpu::Texture::fromBitmap(picture());
+    // Most of the picture is sky, which the play layer has drawn already.
+    _texture = gpu::Texture::fromBitmap(picture(), {.skipsClearParts = true});
     graphic = std::make_shared<gpu::Image>(_texture);
     graphic->setPosition(Point{_texture->width(), _texture->height()} * -0.5);
     surround = makeSurround(_texture, SURROUND_REACH);

@@ -41,6 +41,84 @@ Bitmap halved(const Bitmap& bitmap) {
     return half;
 }
 
+/// Columns of a picture to a band of `colouredBands`: narrow enough to follow a hill, wide enough to keep the quads
+/// few.
+constexpr int BAND_PIXELS = 20;
+
+/// Bands of columns, each from a row above its highest coloured pixel to one below its lowest, in texture coordinates.
+/// A band also covers the colour in the columns beside it, so that no pixel that filtering blends into it is left out.
+std::vector<Rectangle> colouredBands(const Bitmap& bitmap) {
+    const int width = bitmap.width();
+    const int height = bitmap.height();
+    std::vector<int> top(width, height);
+    std::vector<int> bottom(width, -1);
+    for (int y = 0; y < height; ++y) {
+        const auto row = bitmap.row(y);
+        for (int x = 0; x < width; ++x) {
+            if (isVisible(row[x])) {
+                top[x] = std::min(top[x], y);
+                bottom[x] = y;
+            }
+        }
+    }
+
+    std::vector<Rectangle> bands;
+    for (int left = 0; left < width; left += BAND_PIXELS) {
+        const int right = std::min(left + BAND_PIXELS, width);
+        int highest = height;
+        int lowest = -1;
+        for (int x = std::max(left - 1, 0); x < std::min(right + 1, width); ++x) {
+            highest = std::min(highest, top[x]);
+            lowest = std::max(lowest, bottom[x]);
+        }
+        if (lowest >= highest) {
+            const int upper = std::max(highest - 1, 0);
+            const int lower = std::min(lowest + 2, height);
+            bands.push_back({static_cast<double>(left) / width, static_cast<double>(upper) / height,
+                             static_cast<double>(right - left) / width, static_cast<double>(lower - upper) / height});
+        }
+    }
+    return bands;
+}
+
+/// Whether a quad stands upright and unmirrored on the window, and shows a rectangle of its page the same way.
+bool isUpright(const Quad& quad) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad.corners;
+    const bool isUprightOnWindow = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                                   topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.x < topRight.x &&
+                                   topLeft.y < bottomLeft.y;
+    const bool isUprightOnPage = topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
+                                 topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.u < topRight.u &&
+                                 topLeft.v < bottomLeft.v;
+    return isUprightOnWindow && isUprightOnPage;
+}
+
+/// The part of an upright quad that shows an area of its page, if they meet.
+std::optional<Quad> partShowing(const Quad& quad, const Rectangle& area) {
+    const Vertex& topLeft = quad.corners[0];
+    const Vertex& bottomRight = quad.corners[3];
+    const double left = std::max<double>(topLeft.u, area.left());
+    const double right = std::min<double>(bottomRight.u, area.right());
+    const double top = std::max<double>(topLeft.v, area.top());
+    const double bottom = std::min<double>(bottomRight.v, area.bottom());
+    if (left >= right || top >= bottom) {
+        return std::nullopt;
+    }
+    // Parts that meet are cut at the same coordinates, so that they meet exactly on the window.
+    const auto x = [&](double u) {
+        return static_cast<float>(topLeft.x +
+                                  (u - topLeft.u) / (bottomRight.u - topLeft.u) * (bottomRight.x - topLeft.x));
+    };
+    const auto y = [&](double v) {
+        return static_cast<float>(topLeft.y +
+                                  (v - topLeft.v) / (bottomRight.v - topLeft.v) * (bottomRight.y - topLeft.y));
+    };
+    const auto corner = [&](double u, double v) {
+        return Vertex{x(u), y(v), static_cast<float>(u), static_cast<float>(v)};
+    };
+    return Quad{{corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)}, quad.alpha};
+}
+
 /// The area of the parallelogram that a quad's first three corners span in two of their coordinates.
 double areaOf(const Quad& quad, float Vertex::*x, float Vertex::*y) {
     const auto& [origin, across, down, opposite] = quad.corners;
@@ -49,12 +127,15 @@ double areaOf(const Quad& quad, float Vertex::*x, float Vertex::*y) {
 
 } // namespace
 
-Page::Page(Bitmap bitmap, bool mipMaps, Source source)
+Page::Page(Bitmap bitmap, bool mipMaps, Source source, bool skipsClearParts)
     : _areaPixels(static_cast<double>(bitmap.pixels().size())),
       _hasMipMaps(mipMaps),
       _isRestorable(Layer::handleLostContext),
       _pixels(withPremultipliedAlpha(std::move(bitmap))),
       _source(_isRestorable ? std::move(source) : nullptr) {
+    if (skipsClearParts && !mipMaps) {
+        _colouredBands = colouredBands(*_pixels);
+    }
     if (Renderer* renderer = Renderer::current()) {
         upload(*renderer);
     }
@@ -72,7 +153,12 @@ void Page::draw(Renderer& renderer, const Quad& quad) {
         }
         upload(renderer);
     }
-    renderer.add(*_levels[levelFor(quad)], quad);
+    DeviceTexture& level = *_levels[levelFor(quad)];
+    if (_colouredBands && isUpright(quad)) {
+        drawColouredBands(renderer, level, quad);
+    } else {
+        renderer.add(level, quad);
+    }
 }
 
 void Page::dispose() {
@@ -107,6 +193,14 @@ void Page::upload(Renderer& renderer) {
 void Page::uploadLevel(const Renderer& renderer, const Bitmap& pixels) {
     _levels.push_back(renderer.createTexture(pixels.width(), pixels.height()));
     _levels.back()->upload(pixels.pixels());
+}
+
+void Page::drawColouredBands(Renderer& renderer, DeviceTexture& level, const Quad& quad) const {
+    for (const Rectangle& band : *_colouredBands) {
+        if (const std::optional<Quad> part = partShowing(quad, band)) {
+            renderer.add(level, *part);
+        }
+    }
 }
 
 std::size_t Page::levelFor(const Quad& quad) const {

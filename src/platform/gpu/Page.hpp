@@ -12,8 +12,8 @@ class Page {
 public:
     using Source = std::function<Bitmap()>;
 
-    /// Throws `std::runtime_error` when the device cannot hold the picture.
-    Page(Bitmap bitmap, bool mipMaps, Source source);
+    /// Throws `std::runtime_error` when the device cannot hold the picture. See `TextureOptions` for the flags.
+    Page(Bitmap bitmap, bool mipMaps, Source source, bool skipsClearParts = false);
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
     ~Page();
@@ -30,6 +30,7 @@ private:
     void upload(Renderer& renderer);
     void uploadLevel(const Renderer& renderer, const Bitmap& pixels);
     [[nodiscard]] std::size_t levelFor(const Quad& quad) const;
+    void drawColouredBands(Renderer& renderer, DeviceTexture& level, const Quad& quad) const;
 
     double _areaPixels;
     bool _hasMipMaps;
@@ -37,6 +38,9 @@ private:
     bool _isDisposed = false;
     std::optional<Bitmap> _pixels; ///< Premultiplied.
     Source _source;
+
+    /// With `skipsClearParts`, where the picture holds colour, in texture coordinates.
+    std::optional<std::vector<Rectangle>> _colouredBands;
 
     /// The picture, and with mip maps its halvings. The device knows no mip maps, so each quad takes the nearest.
     std::vector<std::unique_ptr<DeviceTexture>> _levels;

@@ -8,7 +8,8 @@ namespace pm::gpu {
 TexturePtr Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
     const Point size = Point{bitmap.rect().width, bitmap.rect().height} / options.scale;
     return std::make_shared<Texture>(
-        std::make_shared<Page>(std::move(bitmap), options.mipMaps, std::move(options.restore)), size);
+        std::make_shared<Page>(std::move(bitmap), options.mipMaps, std::move(options.restore), options.skipsClearParts),
+        size);
 }
 
 TexturePtr Texture::fromColor(int width, int height, Argb colour) {

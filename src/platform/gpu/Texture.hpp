@@ -17,6 +17,10 @@ struct TextureOptions {
     bool mipMaps = false;
     double scale = 1; ///< Pixels to a unit.
 
+    /// Draws only the bands of columns that hold colour, from their highest to their lowest coloured pixel, and none
+    /// of the clear rest: worth it for a large picture that is mostly clear. It is ignored with mip maps.
+    bool skipsClearParts = false;
+
     /// Gives the picture again after a lost context, which saves keeping a copy of its pixels.
     std::function<Bitmap()> restore = {};
 };
