@@ -1,6 +1,7 @@
 // The real game, up to the first frame of the running title level that has been presented; then it prints its peak
 // memory. With a number of seconds as its argument it plays on for that long instead, and prints how many cores it
-// kept busy meanwhile; with "away" after it, the window loses the focus as the title level shows.
+// kept busy meanwhile. With "away" after it, the window loses the focus as the title level shows, and the time is
+// measured from a moment later, once the frames that were under way have been drawn.
 #include "Report.hpp"
 #include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
@@ -9,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +19,9 @@ namespace {
 
 double secondsToPlay = 0;
 bool isAway = false;
+
+/// From the focus loss to the start of the measurement.
+constexpr auto SETTLING = std::chrono::milliseconds(250);
 
 /// Shows nothing, and notes that it was asked to.
 class Witness final : public gpu::Sprite {
@@ -53,6 +58,12 @@ private:
             }
             return;
         }
+        if (_measureFrom) {
+            if (std::chrono::steady_clock::now() >= *_measureFrom) {
+                _meter.emplace();
+            }
+            return;
+        }
         if (_witness->wasDrawn) {
             onTitleShown();
             return;
@@ -67,13 +78,15 @@ private:
         if (secondsToPlay <= 0) {
             probes::reportAndExit();
         }
+        _measureFrom = std::chrono::steady_clock::now();
         if (isAway) {
             loseFocus();
+            *_measureFrom += SETTLING;
         }
-        _meter.emplace();
     }
 
     std::shared_ptr<Witness> _witness = std::make_shared<Witness>();
+    std::optional<std::chrono::steady_clock::time_point> _measureFrom;
     std::optional<probes::CoreMeter> _meter;
     Connection _frames;
 };
