@@ -97,7 +97,7 @@ bool DeviceStore::flush() {
     }
 }
 
-void DeviceStore::setAside(std::string_view reason) const {
+void DeviceStore::setAside(std::string_view reason) {
     if (_file.empty() || !file::exists(_file)) {
         return;
     }

@@ -28,7 +28,7 @@ public:
     /// Keeps a copy of the file as it is, under the name that a damaged store is set aside under, for a reader that
     /// finds a value in it damaged. The reason goes into the diagnostic line. Without a copy, no store of that name is
     /// written for the rest of the run.
-    void setAside(std::string_view reason) const;
+    void setAside(std::string_view reason);
 
 private:
     void load(const std::filesystem::path& path);
