@@ -25,8 +25,9 @@ enum class Press { SINGLE, DOUBLE, HOLD };
 /// The functions for one kind of press of one key. Any of them may change the group while it is being called.
 class PressListenerGroup {
 public:
-    Connection add(const KeyListener& listener) {
-        return Connection(_listeners.emplace_back(std::make_shared<Registration>(listener, *this)));
+    /// The registration stays until it is removed or cleared, whatever becomes of what this gives.
+    std::weak_ptr<Connection::Link> add(const KeyListener& listener) {
+        return _listeners.emplace_back(std::make_shared<Registration>(listener, *this));
     }
 
     void remove(const KeyListener& listener) {
@@ -55,7 +56,7 @@ public:
     }
 
 private:
-    /// One registration of a function, which the handle that `registerKeyPress` gives takes back.
+    /// One registration of a function, which the handle that `connectKeyPress` gives takes back.
     struct Registration final : Connection::Link {
         Registration(KeyListener listener, PressListenerGroup& group) : listener(std::move(listener)), group(&group) {}
 
@@ -184,10 +185,17 @@ void KeyboardControlManager::init(Stage& stage) {
     keyUpListener = stage.keyUp.add(onKeyUp);
 }
 
-Connection KeyboardControlManager::registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,
-                                                    bool holdRepeat) {
+void KeyboardControlManager::registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,
+                                              bool holdRepeat) {
+    if (const std::uint32_t keyCode = keyToKeyCode(key); keyCode != 0) {
+        groupFor(keyCode, doublePress, holdRepeat).add(listener);
+    }
+}
+
+Connection KeyboardControlManager::connectKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,
+                                                   bool holdRepeat) {
     const std::uint32_t keyCode = keyToKeyCode(key);
-    return keyCode != 0 ? groupFor(keyCode, doublePress, holdRepeat).add(listener) : Connection();
+    return keyCode != 0 ? Connection(groupFor(keyCode, doublePress, holdRepeat).add(listener)) : Connection();
 }
 
 void KeyboardControlManager::unregisterKeyPress(std::string_view key, const KeyListener& listener, bool doublePress,

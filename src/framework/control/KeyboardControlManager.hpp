@@ -24,12 +24,17 @@ public:
     static void init(Stage& stage);
 
     /// `doublePress` comes before `holdRepeat`; with neither, the function is for single presses. The manager keeps
-    /// the function, and calls it until it is unregistered or the handle is dropped: an owner that holds the handle is
-    /// never called once it has gone. A name that is not in the table registers nothing.
-    static Connection registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,
-                                       bool holdRepeat = false);
+    /// the function and calls it until `unregisterKeyPress` or `clearKeyPresses`, so an owner that can go first
+    /// unregisters it as it goes. A name that is not in the table registers nothing.
+    static void registerKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,
+                                 bool holdRepeat = false);
 
-    /// Removes the function as often as it has been registered for that kind of press.
+    /// Registers as `registerKeyPress` does, and the handle also takes this one registration back when it is dropped:
+    /// an owner that holds the handle is never called once it has gone. Empty for a name that is not in the table.
+    [[nodiscard]] static Connection connectKeyPress(std::string_view key, const KeyListener& listener,
+                                                    bool doublePress = false, bool holdRepeat = false);
+
+    /// Removes the function as often as it has been registered for that kind of press, by either way.
     static void unregisterKeyPress(std::string_view key, const KeyListener& listener, bool doublePress = false,
                                    bool holdRepeat = false);
     static void clearKeyPresses();

@@ -26,12 +26,6 @@ protected:
         });
     }
 
-    /// Registers the function for as long as the test runs.
-    void registerKeyPress(std::string_view key, const Keyboard::KeyListener& listener, bool doublePress = false,
-                          bool holdRepeat = false) {
-        handles.push_back(Keyboard::registerKeyPress(key, listener, doublePress, holdRepeat));
-    }
-
     void press(std::uint32_t keyCode) {
         down(keyCode);
         up(keyCode);
@@ -51,14 +45,13 @@ protected:
 
     test::TestHost host;
     std::shared_ptr<test::TestController> pad = std::make_shared<test::TestController>();
-    std::vector<Connection> handles;
     std::string log;
 };
 
 TEST_F(KeyboardControlManagerTest, TellsSingleDoubleAndHeldPressesApart) {
-    registerKeyPress("a", logger('s'));
-    registerKeyPress("a", logger('d'), true, true);
-    registerKeyPress("a", logger('h'), false, true);
+    Keyboard::registerKeyPress("a", logger('s'));
+    Keyboard::registerKeyPress("a", logger('d'), true, true);
+    Keyboard::registerKeyPress("a", logger('h'), false, true);
 
     // A capital is a key going down, a small letter one going up, and a dot is 50 ms.
     const std::pair<std::string, std::string> cases[] = {
@@ -80,9 +73,9 @@ TEST_F(KeyboardControlManagerTest, TellsSingleDoubleAndHeldPressesApart) {
 }
 
 TEST_F(KeyboardControlManagerTest, AConsumedPressGoesNoFurther) {
-    registerKeyPress("a", logger('1'));
-    registerKeyPress("a", logger('2', true));
-    registerKeyPress("a", logger('3'));
+    Keyboard::registerKeyPress("a", logger('1'));
+    Keyboard::registerKeyPress("a", logger('2', true));
+    Keyboard::registerKeyPress("a", logger('3'));
     Keyboard::addKey(pad->jump, "a");
 
     const KeyEvent event = down('A');
@@ -98,31 +91,52 @@ TEST_F(KeyboardControlManagerTest, OfUnclaimedKeysOnlyEscapeLosesItsDefaultActio
     EXPECT_FALSE(escape.isStopped || back.isStopped || back.isDefaultPrevented);
 }
 
+TEST_F(KeyboardControlManagerTest, RegisteredFunctionIsCalledUntilItIsUnregisteredOrCleared) {
+    const std::pair<const char*, std::function<void(const Keyboard::KeyListener&)>> ways[] = {
+        {"unregisterKeyPress", [](const auto& listener) { Keyboard::unregisterKeyPress("a", listener); }},
+        {"clearKeyPresses", [](const auto&) { Keyboard::clearKeyPresses(); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        const auto listener = logger('a');
+        Keyboard::registerKeyPress("a", listener);
+        press('A');
+        press('A');
+        stop(listener);
+        press('A');
+        EXPECT_EQ(std::exchange(log, ""), "aa") << way;
+    }
+}
+
 TEST_F(KeyboardControlManagerTest, FunctionsThatAreRemovedOrWhoseHandleIsDroppedAreNotCalled) {
     const auto twice = logger('t');
+    const auto both = logger('b');
     const auto clearing = std::make_shared<Keyboard::KeyFunction>([] {
         Keyboard::clearKeyPresses();
         return false;
     });
-    const Connection unknown = Keyboard::registerKeyPress("no such key", logger('u'));
-    EXPECT_FALSE(unknown.isConnected());
-    for (const auto& listener : {twice, logger('k'), twice, logger('g')}) {
-        registerKeyPress("a", listener);
-    }
-    handles.pop_back();
-    registerKeyPress("a", clearing);
-    registerKeyPress("a", logger('c'));
+    EXPECT_FALSE(Keyboard::connectKeyPress("no such key", logger('u')).isConnected());
+    Keyboard::registerKeyPress("no such key", logger('u'));
+
+    // The handle takes back its own registration, and not the other one of the same function.
+    Keyboard::registerKeyPress("a", twice);
+    Keyboard::registerKeyPress("a", both);
+    Connection kept = Keyboard::connectKeyPress("a", logger('k'));
+    Connection unregistered = Keyboard::connectKeyPress("a", twice);
+    Connection dropped = Keyboard::connectKeyPress("a", both);
+    dropped.disconnect();
+    Keyboard::registerKeyPress("a", clearing);
+    Keyboard::registerKeyPress("a", logger('c'));
     Keyboard::unregisterKeyPress("a", twice);
-    EXPECT_FALSE(handles[0].isConnected() || handles[2].isConnected());
+    EXPECT_FALSE(unregistered.isConnected());
 
     down(0);
     down('A');
-    EXPECT_EQ(log, "k");
-    EXPECT_FALSE(handles[1].isConnected());
+    EXPECT_EQ(log, "bk");
+    EXPECT_FALSE(kept.isConnected());
 }
 
 TEST_F(KeyboardControlManagerTest, FunctionRegisteredAsATemporaryIsCalledUntilItsHandleIsDropped) {
-    Connection handle = Keyboard::registerKeyPress("a", logger('a'));
+    Connection handle = Keyboard::connectKeyPress("a", logger('a'));
     press('A');
     press('A');
     handle.disconnect();
@@ -131,23 +145,40 @@ TEST_F(KeyboardControlManagerTest, FunctionRegisteredAsATemporaryIsCalledUntilIt
 }
 
 TEST_F(KeyboardControlManagerTest, FunctionsOfAnOwnerThatGoesDuringAPressAreNotCalled) {
-    /// Holds the handle of its one function.
+    /// Registers its one function, and takes it back as it goes: by its handle, or by unregistering it.
     struct Owner {
-        explicit Owner(const Keyboard::KeyListener& listener) : handle(Keyboard::registerKeyPress("a", listener)) {}
+        Owner(const Keyboard::KeyListener& listener, bool holdsHandle) : listener(listener) {
+            if (holdsHandle) {
+                handle = Keyboard::connectKeyPress("a", listener);
+            } else {
+                Keyboard::registerKeyPress("a", listener);
+            }
+        }
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+        ~Owner() {
+            if (!handle.isConnected()) {
+                Keyboard::unregisterKeyPress("a", listener);
+            }
+        }
+        Keyboard::KeyListener listener;
         Connection handle;
     };
-    std::unique_ptr<Owner> later;
-    std::unique_ptr<Owner> first = std::make_unique<Owner>(std::make_shared<Keyboard::KeyFunction>([&] {
-        log += 'f';
-        first.reset();
-        later.reset();
-        return false;
-    }));
-    later = std::make_unique<Owner>(logger('l'));
+    for (const bool holdsHandle : {true, false}) {
+        std::unique_ptr<Owner> later;
+        std::unique_ptr<Owner> first = std::make_unique<Owner>(std::make_shared<Keyboard::KeyFunction>([&] {
+                                                                   log += 'f';
+                                                                   first.reset();
+                                                                   later.reset();
+                                                                   return false;
+                                                               }),
+                                                               holdsHandle);
+        later = std::make_unique<Owner>(logger('l'), holdsHandle);
 
-    press('A');
-    press('A');
-    EXPECT_EQ(log, "f");
+        press('A');
+        press('A');
+        EXPECT_EQ(std::exchange(log, ""), "f") << (holdsHandle ? "with a handle" : "unregistering");
+    }
 }
 
 TEST_F(KeyboardControlManagerTest, AKeyDrivesItsFeaturesWhileTheirControllerIsEnabled) {
