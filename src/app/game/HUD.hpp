@@ -61,7 +61,7 @@ private:
     void updateMuteIcon(bool force);
     void updateLeaderboardButton();
 
-    /// Keeps the top and bottom parts at the edges of the viewport.
+    /// Keeps the top and bottom parts at the edges of the viewport, and draws them there at once.
     void resize();
 
     CryptInt _score;

@@ -104,6 +104,9 @@ void GameScreen::createHUD() {
     hud->setExtra(0);
     hud->setShots(HUD::MAX_SHOTS);
     _connections.push_back(hud->onPlayAgain.add([this] { onPlayAgain(); }));
+
+    // After the HUD's own, which draws it anew without the arrow; and also while the frame stands still.
+    _connections.push_back(ResizableStage::resize.add([this] { drawHUD(); }));
 }
 
 void GameScreen::update() {
@@ -131,12 +134,16 @@ void GameScreen::update() {
 }
 
 void GameScreen::renderAnimations() {
+    drawHUD();
+    ball->flAnPlayer.render();
+}
+
+void GameScreen::drawHUD() {
     hud->flAnPlayer.render();
     swingArrow->flAnPlayer.render();
     if (swingArrow->graphic->visible) {
         hud->graphic->addQuadBatch(*swingArrow->graphic);
     }
-    ball->flAnPlayer.render();
 }
 
 void GameScreen::updateShake() {

@@ -62,6 +62,9 @@ private:
     void createWorld();
     void createHUD();
     void renderAnimations();
+
+    /// The HUD's batch, with the aiming arrow over it while the arrow shows.
+    void drawHUD();
     void updateShake();
     void fillPlayerLayer();
     static void onKeyDown(const KeyEvent& event);

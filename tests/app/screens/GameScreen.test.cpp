@@ -1,5 +1,6 @@
 #include "platform/host/Keys.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/Pictures.hpp"
 #include "support/game/GameTest.hpp"
 
 namespace pm {
@@ -97,6 +98,58 @@ TEST_F(GameScreenDrawn, PictureComesBackAfterALostContext) {
     host.loseContext();
     host.runFrames();
     EXPECT_TRUE(host.screenshot() == before);
+}
+
+TEST_F(GameScreenDrawn, AResizeWhileTheGameStandsStillDrawsTheWholeHUDForTheNewSize) {
+    constexpr int WIDTH = 1024;
+    constexpr int HEIGHT = 768;
+    constexpr int SHADE_TOLERANCE = 2;
+
+    // Where the kicker stands and the hints and buttons move, so that one frame of play changes it. The HUD's top
+    // and bottom parts and the aiming arrow lie outside it.
+    constexpr int MOVING_TOP = 360;
+    constexpr int MOVING_BOTTOM = 690;
+    const auto stillPart = [](const Bitmap& picture) {
+        Bitmap part(WIDTH, HEIGHT - (MOVING_BOTTOM - MOVING_TOP));
+        part.copyPixels(picture, {0, 0, WIDTH, MOVING_TOP}, {0, 0});
+        part.copyPixels(picture, {0, MOVING_BOTTOM, WIDTH, HEIGHT - MOVING_BOTTOM}, {0, MOVING_TOP});
+        return part;
+    };
+    const std::function<void()> pressP = [this] { host.type(Keys::P); };
+    const struct {
+        const char* name;
+        std::function<void()> toState;
+        std::function<void()> standStill;
+        std::function<void()> goOn;
+    } cases[] = {
+        {"the title, paused", [] {}, pressP, pressP},
+        {"the title, with the focus away", [] {}, [this] { host.setFocus(false); }, [this] { host.setFocus(true); }},
+        {"aiming, paused",
+         [this] {
+             tap(MID_AIR), aim({0.4, 0.3});
+         },
+         pressP, pressP},
+        {"the end menu, with the focus away", [this] { letGo(), loseGame(), host.runFrames(60); },
+         [this] { host.setFocus(false); }, [this] { host.setFocus(true); }},
+    };
+    startAtTitle();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.toState();
+        c.standStill();
+        host.runFrames(2);
+        host.resize(WIDTH, HEIGHT);
+        host.runFrames(2);
+        const Bitmap standing = host.screenshot();
+
+        // The frame after play goes on draws the HUD where it belongs, as it always did. Beneath the end menu's shade
+        // the world moves by a shade or two.
+        c.goOn();
+        host.runFrames(1);
+        EXPECT_TRUE(test::samePicture(stillPart(standing), stillPart(host.screenshot()), SHADE_TOLERANCE));
+        host.resize(1280, 720);
+        host.runFrames(2);
+    }
 }
 
 } // namespace
