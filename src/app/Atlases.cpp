@@ -1,5 +1,6 @@
 #include "app/Atlases.hpp"
 
+#include "framework/assets/AssetManager.hpp"
 #include "framework/texture/TextureManager.hpp"
 
 #include <stdexcept>
@@ -15,7 +16,8 @@ void requireLoaded(std::string_view atlas) {
 gpu::TexturePtr worldPicture(std::string_view name) {
     gpu::TexturePtr texture = TextureManager::getTextureByName(PLAYER, name);
     if (!texture) {
-        throw std::runtime_error(std::string(PLAYER_FILE) + ".xml has no picture " + std::string(name));
+        throw std::runtime_error(AssetManager::getSystemPath(std::string(PLAYER_FILE) + ".xml") + " has no picture " +
+                                 std::string(name));
     }
     return texture;
 }

@@ -63,10 +63,15 @@ TextureAtlas::TextureAtlas(std::string_view description, double scale) {
         throw FormatError("Not an atlas description");
     }
     for (const pugi::xml_node element : root.children("SubTexture")) {
+        // A picture is found by its name alone, so one without a name, or one that another's name hides, is lost.
         const char* name = element.attribute("name").value();
-        if (_regions.insert_or_assign(name, readRegion(element, name, scale)).second) {
-            _names.emplace_back(name);
+        if (*name == '\0') {
+            throw FormatError("The atlas description gives a picture without a name");
         }
+        if (!_regions.try_emplace(name, readRegion(element, name, scale)).second) {
+            throw FormatError(std::string("The atlas description gives the name ") + name + " to two pictures");
+        }
+        _names.emplace_back(name);
     }
 }
 

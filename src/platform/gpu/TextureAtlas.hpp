@@ -14,7 +14,8 @@ namespace pm::gpu {
 class TextureAtlas {
 public:
     /// The description's numbers are divided by `scale` to give units. Throws `FormatError` when it is damaged,
-    /// which includes a number that is not one, and a negative width or height.
+    /// which includes a number that is not one, a negative width or height, and a picture without a name or with
+    /// the name of another.
     explicit TextureAtlas(std::string_view description, double scale = 1);
 
     /// In the order of the description.

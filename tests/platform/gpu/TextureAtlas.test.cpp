@@ -45,6 +45,22 @@ TEST(TextureAtlas, EveryMeasureIsANumberAndNoSizeIsNegative) {
     }
 }
 
+TEST(TextureAtlas, EveryPictureHasANameOfItsOwn) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"<SubTexture width='1'/>", "a picture without a name"},
+        {"<SubTexture name='' width='1'/>", "a picture without a name"},
+        {"<SubTexture name='a' width='1'/><SubTexture name='b'/><SubTexture name='a' width='2'/>",
+         "the name a to two pictures"},
+    };
+    for (const auto& [pictures, fault] : refused) {
+        EXPECT_THAT([&] { TextureAtlas atlas("<TextureAtlas>" + std::string(pictures) + "</TextureAtlas>"); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr(fault)))
+            << pictures;
+    }
+    const TextureAtlas names("<TextureAtlas><SubTexture name='a'/><SubTexture name='A'/></TextureAtlas>");
+    EXPECT_EQ(names.names(), (std::vector<std::string>{"a", "A"}));
+}
+
 TEST(TextureAtlas, ARegionThatPassesAnEdgeOfItsPageByAPixelIsFound) {
     struct Case {
         const char* region;
