@@ -5,9 +5,11 @@
 #include "support/Pictures.hpp"
 #include "support/TestHost.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 namespace pm::gpu {
 namespace {
@@ -24,13 +26,20 @@ Bitmap hillside() {
     });
 }
 
-class PageTest : public testing::Test {
+constexpr Argb SKY = 0xFF4FB3E8;
+
+/// A picture drawn through each of SDL's renderers that a desktop may end up with.
+class PageTest : public testing::TestWithParam<const char*> {
 protected:
     PageTest() {
         layer.start();
         host.runFrames();
-        const auto sky = std::make_shared<Image>(Texture::fromColor(SIDE, SIDE, 0xFF4FB3E8));
-        root->addChild(sky);
+        root->addChild(std::make_shared<Image>(Texture::fromColor(SIDE, SIDE, SKY)));
+    }
+
+    static test::HostOptions options() {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        return {.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL};
     }
 
     struct Placement {
@@ -50,21 +59,69 @@ protected:
         return shot;
     }
 
-    test::TestHost host{{.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL}};
+    test::TestHost host{options()};
     SpritePtr root = std::make_shared<Sprite>();
     Layer layer{host.stage(), root};
 };
 
-TEST_F(PageTest, SkippingTheClearPartsLeavesThePictureAsItWas) {
+INSTANTIATE_TEST_SUITE_P(Renderers, PageTest, testing::Values("opengl", "software"),
+                         [](const auto& driver) { return driver.param; });
+
+/// Under a renderer that does not filter, whether each pixel of an upright picture's place shows the pixel of the
+/// picture under its centre over the sky, or one beside that: the renderer takes the corners of what it copies to whole
+/// pixels of the picture, so it may be one off. Sky where the picture is opaque is never one off. Only the colour
+/// counts: this renderer blends the window's alpha too.
+testing::AssertionResult showsPicture(const Bitmap& shot, const Bitmap& picture, double scale, Point position) {
+    const auto over = [](Argb colour) {
+        const Argb alpha = colour >> 24;
+        Argb result = 0xFF000000;
+        for (const int shift : {0, 8, 16}) {
+            const Argb blended = ((colour >> shift & 0xFF) * alpha + (SKY >> shift & 0xFF) * (255 - alpha) + 127) / 255;
+            result |= blended << shift;
+        }
+        return result;
+    };
+    const auto isNear = [](Argb a, Argb b) {
+        return test::samePicture(Bitmap(1, 1, a | 0xFF000000), Bitmap(1, 1, b | 0xFF000000), 4);
+    };
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const int column = static_cast<int>(std::floor((x + 0.5 - position.x) / scale));
+            const int row = static_cast<int>(std::floor((y + 0.5 - position.y) / scale));
+            bool isShown = false;
+            for (int dy = -1; dy <= 1 && !isShown; ++dy) {
+                for (int dx = -1; dx <= 1 && !isShown; ++dx) {
+                    const bool isOnPicture = picture.rect().contains({column + dx + 0.5, row + dy + 0.5});
+                    isShown = isNear(shot.pixel(x, y), isOnPicture ? over(picture.pixel(column + dx, row + dy)) : SKY);
+                }
+            }
+            if (!isShown) {
+                return testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << shot.pixel(x, y);
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_P(PageTest, SkippingTheClearPartsLeavesThePictureAsItWas) {
+    const bool filters = std::string_view(GetParam()) != "software";
     const TexturePtr whole = Texture::fromBitmap(hillside());
     const TexturePtr skipping = Texture::fromBitmap(hillside(), {.skipsClearParts = true});
     const std::vector<Placement> placements{
-        {1, {0, 0}, 0}, {1, {50, 70}, 0}, {0.4873, {10.3, 20.7}, 0}, {2.25, {-33.5, -50.25}, 0}, {1, {60, 5}, 0.3}};
+        {1, {0, 0}, 0},         {1, {50, 70}, 0},          {0.4873, {10.3, 20.7}, 0}, {2.25, {-33.5, -50.25}, 0},
+        {1.37, {0.5, 99.5}, 0}, {0.731, {-7.77, 3.49}, 0}, {1, {60, 5}, 0.3}};
     for (const Placement& placement : placements) {
         SCOPED_TRACE(testing::Message() << "scale " << placement.scale << " at " << placement.position.x << ", "
                                         << placement.position.y << ", turned " << placement.rotation);
-        // Where a pixel's sample falls between two pixels of the picture, the parts may round it differently.
-        EXPECT_TRUE(test::samePicture(show(skipping, placement), show(whole, placement), 1));
+        const Bitmap banded = show(skipping, placement);
+        if (filters || placement.rotation != 0) {
+            // Where a pixel's sample falls between two pixels of the picture, the parts may round it differently.
+            EXPECT_TRUE(test::samePicture(banded, show(whole, placement), 1));
+        } else {
+            EXPECT_TRUE(showsPicture(banded, hillside(), placement.scale, placement.position));
+            EXPECT_TRUE(showsPicture(show(whole, placement), hillside(), placement.scale, placement.position));
+        }
     }
 }
 

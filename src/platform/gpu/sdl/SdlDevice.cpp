@@ -2,6 +2,7 @@
 
 #include "platform/display/Pixel.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,85 @@ std::array<int, 6> trianglesOf(const Quad& quad) {
     return isPlain || risesFromFirstToLast ? std::array{0, 1, 3, 0, 3, 2} : std::array{0, 1, 2, 2, 1, 3};
 }
 
+/// One side of a square quad, or a part of it: from where to where it lies on the window, and what it shows of its
+/// page at each end.
+struct Side {
+    float from = 0;
+    float to = 0;
+    float pageFrom = 0;
+    float pageTo = 0;
+};
+
+/// Whether a quad stands square to the window and shows a rectangle of its page square to it, mirrored or not.
+bool isSquare(const Quad& quad) {
+    const auto& [first, second, third, last] = quad.corners;
+    return first.y == second.y && third.y == last.y && first.x == third.x && second.x == last.x &&
+           first.v == second.v && third.v == last.v && first.u == third.u && second.u == last.u;
+}
+
+/// The pixel boundary that an edge at this coordinate meets: the pixels whose centres lie between two edges are those
+/// between their boundaries. A centre on an edge goes with what lies to its right or below it, as on the graphics card.
+double boundaryAt(float coordinate) {
+    return std::ceil(static_cast<double>(coordinate) - 0.5);
+}
+
+/// A side of a square quad cut at whole pixels: the same pixels, each showing the same point of the page at its centre.
+/// SDL's software renderer rounds a rectangle's corner and its size each on its own, so that quads that meet at a
+/// fraction of a pixel, like the bands of a picture that skips its clear parts, would leave a line of pixels between
+/// them that neither fills. On whole pixels, every renderer fills the same pixels with them.
+///
+/// An end moved out to its boundary may have to show a point beyond the page's edge, which SDL refuses. The line of
+/// pixels inside that end then gets a part of its own, which shows the page's pixel under their centres. The parts
+/// follow the side's direction; there are none when no pixel centre lies between its ends.
+std::span<const Side> onWholePixels(Side side, int pagePixels, std::array<Side, 3>& parts) {
+    const bool isReversed = side.to < side.from;
+    if (isReversed) {
+        side = {side.to, side.from, side.pageTo, side.pageFrom};
+    }
+    const double toPage = (static_cast<double>(side.pageTo) - side.pageFrom) / (side.to - side.from);
+    const auto pageAt = [&](double position) {
+        if (position == side.from || position == side.to) {
+            return position == side.from ? side.pageFrom : side.pageTo;
+        }
+        return static_cast<float>(side.pageFrom + (position - side.from) * toPage);
+    };
+    const auto isOnPage = [](float coordinate) { return coordinate >= 0 && coordinate <= 1; };
+    const auto pixelUnder = [&](double position) {
+        const double pixel =
+            std::clamp(std::floor(static_cast<double>(pageAt(position)) * pagePixels), 0.0, pagePixels - 1.0);
+        return Side{static_cast<float>(position - 0.5), static_cast<float>(position + 0.5),
+                    static_cast<float>(pixel / pagePixels), static_cast<float>((pixel + 1) / pagePixels)};
+    };
+
+    double start = boundaryAt(side.from);
+    double end = boundaryAt(side.to);
+    const bool startsOffPage = start < end && !isOnPage(pageAt(start));
+    const bool endsOffPage = start + (startsOffPage ? 1 : 0) < end && !isOnPage(pageAt(end));
+    std::size_t count = 0;
+    if (startsOffPage) {
+        parts[count++] = pixelUnder(start + 0.5);
+        ++start;
+    }
+    if (endsOffPage) {
+        --end;
+    }
+    if (start < end) {
+        parts[count++] = {static_cast<float>(start), static_cast<float>(end), pageAt(start), pageAt(end)};
+    }
+    if (endsOffPage) {
+        parts[count++] = pixelUnder(end + 0.5);
+    }
+
+    const std::span<Side> result(parts.data(), count);
+    if (isReversed) {
+        std::ranges::reverse(result);
+        for (Side& part : result) {
+            part = {part.to, part.from, part.pageTo, part.pageFrom};
+        }
+    }
+    return result;
+}
+
 SDL_BlendMode premultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -32,8 +112,10 @@ SDL_BlendMode premultipliedBlending() {
 
 class SdlTexture final : public DeviceTexture {
 public:
-    SdlTexture(TextureHandle texture, int width)
+    SdlTexture(TextureHandle texture, int width, int height)
         : _texture(std::move(texture)),
+          _width(width),
+          _height(height),
           _pitchBytes(width * static_cast<int>(sizeof(Argb))),
           _isPremultiplied(SDL_SetTextureBlendMode(get(), premultipliedBlending()) == 0) {
         SDL_SetTextureScaleMode(get(), _isPremultiplied ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -43,6 +125,8 @@ public:
     }
 
     [[nodiscard]] SDL_Texture* get() const { return _texture.get(); }
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
 
     /// The vertex colour that fades this texture.
     [[nodiscard]] SDL_Color fade(float opacity) const {
@@ -63,6 +147,8 @@ private:
     }
 
     TextureHandle _texture;
+    int _width;
+    int _height;
     int _pitchBytes;
     bool _isPremultiplied;
 };
@@ -85,7 +171,7 @@ SdlDevice::SdlDevice(SDL_Window& window) : _renderer(SDL_CreateRenderer(&window,
 std::unique_ptr<DeviceTexture> SdlDevice::createTexture(int width, int height) {
     TextureHandle texture(
         SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-    return texture ? std::make_unique<SdlTexture>(std::move(texture), width) : nullptr;
+    return texture ? std::make_unique<SdlTexture>(std::move(texture), width, height) : nullptr;
 }
 
 void SdlDevice::clear() {
@@ -107,13 +193,32 @@ void SdlDevice::draw(DeviceTexture& texture, std::span<const Quad> quads) {
     const auto& own = static_cast<const SdlTexture&>(texture);
     _vertices.clear();
     _indices.clear();
-    for (const Quad& quad : quads) {
+    const auto add = [&](const Quad& quad, SDL_Color colour) {
         for (const int corner : trianglesOf(quad)) {
             _indices.push_back(static_cast<int>(_vertices.size()) + corner);
         }
-        const SDL_Color colour = own.fade(quad.alpha);
         for (const Vertex& corner : quad.corners) {
             _vertices.push_back({{corner.x, corner.y}, colour, {corner.u, corner.v}});
+        }
+    };
+    for (const Quad& quad : quads) {
+        const SDL_Color colour = own.fade(quad.alpha);
+        if (!isSquare(quad)) {
+            add(quad, colour);
+            continue;
+        }
+        const auto& [first, second, third, last] = quad.corners;
+        std::array<Side, 3> columns;
+        std::array<Side, 3> rows;
+        for (const Side& across : onWholePixels({first.x, second.x, first.u, second.u}, own.width(), columns)) {
+            for (const Side& down : onWholePixels({first.y, third.y, first.v, third.v}, own.height(), rows)) {
+                add({{{{across.from, down.from, across.pageFrom, down.pageFrom},
+                       {across.to, down.from, across.pageTo, down.pageFrom},
+                       {across.from, down.to, across.pageFrom, down.pageTo},
+                       {across.to, down.to, across.pageTo, down.pageTo}}},
+                     quad.alpha},
+                    colour);
+            }
         }
     }
     SDL_RenderGeometry(_renderer.get(), own.get(), _vertices.data(), static_cast<int>(_vertices.size()),
