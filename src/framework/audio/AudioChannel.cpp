@@ -23,7 +23,14 @@ void AudioChannel::setVolume(double volume) {
         _volumeSpeed = (volume - _volume) / _fadeTimeToGo;
     } else if (_channel) {
         _volume = volume;
-        _channel->setTransform({volume, _channel->transform().pan});
+        _channel->setTransform({heard(), _channel->transform().pan});
+    }
+}
+
+void AudioChannel::setLevel(double level) {
+    _level = level;
+    if (_channel) {
+        _channel->setTransform({heard(), _channel->transform().pan});
     }
 }
 
@@ -35,9 +42,9 @@ void AudioChannel::play(sound::SoundPtr sound, double volume, int loops, double 
     _resetStartTime = resetStartTime;
 
     if (startTime == 0) {
-        _channel = _sound->play(0, loops, {volume});
+        _channel = _sound->play(0, loops, {heard()});
     } else {
-        _channel = _sound->play(startTime, 0, {volume});
+        _channel = _sound->play(startTime, 0, {heard()});
         beginFirstPlay();
     }
 }
@@ -64,7 +71,7 @@ bool AudioChannel::fadeUpdate(double frameTime) {
     } else if (_volumeSpeed < 0) {
         _volume = std::max(_volume, _volumeTarget);
     }
-    _channel->setTransform({_volume});
+    _channel->setTransform({heard()});
     _fadeTimeToGo = std::max(_fadeTimeToGo - frameTime, 0.0);
     return true;
 }
@@ -74,7 +81,8 @@ void AudioChannel::transferSoundFrom(AudioChannel& audioChannel) {
     if (!_channel) {
         return;
     }
-    _volume = _channel->transform().volume;
+    _volume = audioChannel._volume;
+    _level = audioChannel._level;
     if (audioChannel.inFirstPlay) {
         audioChannel.endFirstPlay();
         _sound = audioChannel._sound;
@@ -110,7 +118,7 @@ void AudioChannel::endFirstPlay() {
 
 void AudioChannel::onFirstPlayEnded() {
     endFirstPlay();
-    _channel = _sound->play(_resetStartTime, _loops, {_volume});
+    _channel = _sound->play(_resetStartTime, _loops, {heard()});
 }
 
 } // namespace pm

@@ -8,6 +8,9 @@ namespace pm {
 
 /// Carries one playback of a long sound for an `AudioTrack`: it loops it, fades it, and can take it over from another
 /// channel for a cross-fade. Offsets and positions are in ms, fade times in seconds.
+///
+/// What is heard is the volume times the level. Fades and writes move the volume; the level is the track's share of the
+/// loudness (its volume, modifier and the master volume), which changes nothing of a fade but what it sounds like.
 class AudioChannel {
 public:
     AudioChannel() = default;
@@ -22,6 +25,10 @@ public:
     [[nodiscard]] double position() const;
 
     [[nodiscard]] double volume() const { return _volume; }
+    [[nodiscard]] double level() const { return _level; }
+
+    /// Reaches the playback at once, fading or not, and every later one.
+    void setLevel(double level);
 
     /// During a fade, turns the fade towards the value. A value on the target's side of the volume leaves the fade to
     /// stop at its target; one on the other side becomes the target. With neither a fade nor a playback, the value is
@@ -52,10 +59,12 @@ private:
     void beginFirstPlay();
     void endFirstPlay();
     void onFirstPlayEnded();
+    [[nodiscard]] double heard() const { return _volume * _level; }
 
     sound::SoundPtr _sound;
     sound::PlaybackPtr _channel;
     double _volume = 0;
+    double _level = 1;
     double _volumeSpeed = 0; ///< Per second, signed.
     double _volumeTarget = 0;
     int _loops = 0;

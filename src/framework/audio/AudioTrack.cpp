@@ -16,12 +16,19 @@ AudioTrack::~AudioTrack() {
 
 void AudioTrack::setVolume(double volume) {
     _volume = volume;
-    _currentLongAudioChannel.setVolume(longAudioVolume());
+    applyLevel();
 }
 
 void AudioTrack::setVolumeMod(double volumeMod) {
     _volumeMod = volumeMod;
-    _currentLongAudioChannel.setVolume(longAudioVolume());
+    applyLevel();
+}
+
+void AudioTrack::applyLevel() {
+    // Both long sounds, so that a focus loss silences the one that a cross-fade fades out too.
+    for (AudioChannel* channel : {&_currentLongAudioChannel, &_previousLongAudioChannel}) {
+        channel->setLevel(outputVolume(1));
+    }
 }
 
 // Short sounds
@@ -186,6 +193,7 @@ void AudioTrack::playLongAudioSound(const sound::SoundPtr& audioSound, const Lon
     const bool startsWhereItWas = options.rememberPosition && audioID != NO_AUDIO_ID;
     const double startTime = startsWhereItWas ? _longAudioPositions[audioID] : options.startTime;
     AudioChannel& channel = _currentLongAudioChannel;
+    applyLevel(); // The master volume may have changed while the track was out of the hub's slots.
     if (options.crossFadeTime > 0) {
         if (channel.channel()) {
             _previousLongAudioChannel.transferSoundFrom(channel);
@@ -229,7 +237,7 @@ void AudioTrack::fadeOutAndStopLongAudio(double fadeTime) {
 }
 
 void AudioTrack::fadeLongAudio(double volume, double fadeTime) {
-    _currentLongAudioChannel.fadeToVolume(outputVolume(volume), fadeTime);
+    _currentLongAudioChannel.fadeToVolume(volume, fadeTime);
     _longAudioFadingAndStopping = false;
     Audio::addFadingTrack(*this);
 }
@@ -293,8 +301,7 @@ double AudioTrack::channelVolume(const AudioChannel& channel, double requested) 
 }
 
 double AudioTrack::longAudioVolume() const {
-    return outputVolume(_currentLongAudioVolume) *
-           (_currentLongAudioID != NO_AUDIO_ID ? entryVolume(_currentLongAudioID) : 1);
+    return _currentLongAudioVolume * (_currentLongAudioID != NO_AUDIO_ID ? entryVolume(_currentLongAudioID) : 1);
 }
 
 } // namespace pm

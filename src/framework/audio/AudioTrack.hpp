@@ -31,7 +31,8 @@ struct LongAudioOptions {
 /// Plays the sounds of one `AudioList`: short sounds, lists of them, numbered channels and one long sound.
 ///
 /// A sound starts at the requested volume x its entry's volume x the track's volume and modifier x the master volume.
-/// Later changes of the last three reach the long sound only. Whatever cannot be played is passed over in silence.
+/// Later changes of the last three reach the long sound only, as a level that multiplies what its fades do: a change of
+/// level never starts, turns or ends a fade. Whatever cannot be played is passed over in silence.
 /// Offsets and positions are in ms, fade times in seconds.
 class AudioTrack {
 public:
@@ -106,7 +107,8 @@ public:
     void stopLongAudio(bool remove = true, bool forgetLongAudioID = true);
     void fadeOutAndStopLongAudio(double fadeTime = 0);
 
-    /// The entry's volume has no part in the target. A time of 0 leaves the volume where it is.
+    /// The entry's volume has no part in the target, and the level at the fade's end multiplies it. A time of 0 leaves
+    /// the volume where it is.
     void fadeLongAudio(double volume = 1, double fadeTime = 0);
 
     void pauseLongAudio();
@@ -123,7 +125,10 @@ private:
     [[nodiscard]] double entryVolume(AudioID audioID) const;
     [[nodiscard]] double outputVolume(double requested) const;
     [[nodiscard]] double channelVolume(const AudioChannel& channel, double requested) const;
+    /// The long sound's volume at its start, before the level.
     [[nodiscard]] double longAudioVolume() const;
+    /// Gives both long-sound channels the track's volume x modifier x the master volume.
+    void applyLevel();
     [[nodiscard]] AudioChannel* findChannel(ChannelID audioChannelID);
 
     sound::PlaybackPtr playShortAudio(const ShortAudio& item, double volume);

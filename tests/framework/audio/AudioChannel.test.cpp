@@ -92,6 +92,29 @@ TEST_F(AudioChannelTest, FadesRunTheirTimeAndAWrittenVolumeTurnsThem) {
     }
 }
 
+TEST_F(AudioChannelTest, LevelMultipliesWhatIsHeardAndLeavesTheFadeAlone) {
+    channel.setLevel(0.5);
+    channel.play(tune, 0.2, 0, 500, 200);
+    EXPECT_EQ(output.last().volume(), 0.1);
+    channel.fadeToVolume(0.8, 1);
+    channel.fadeUpdate(0.25);
+    channel.setLevel(0);
+    EXPECT_EQ(output.last().volume(), 0);
+    channel.fadeUpdate(0.25);
+    channel.setLevel(1);
+    EXPECT_DOUBLE_EQ(output.last().volume(), 0.5);
+
+    // The hand-over keeps the level, and the loop after the first pass starts at what is heard.
+    AudioChannel taker;
+    channel.setLevel(0.5);
+    taker.transferSoundFrom(channel);
+    EXPECT_DOUBLE_EQ(taker.volume(), 0.5);
+    EXPECT_EQ(taker.level(), 0.5);
+    clock.advance(500);
+    EXPECT_DOUBLE_EQ(output.last().volume(), 0.25);
+    EXPECT_EQ(output.last().startMs(), 200);
+}
+
 TEST_F(AudioChannelTest, WithoutAPlaybackVolumesAreDroppedAndFadesDoNotRun) {
     output.refusesToPlay = true;
     channel.play(tune, 0.4, 0, 500);

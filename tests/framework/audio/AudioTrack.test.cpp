@@ -258,6 +258,135 @@ TEST_F(AudioTrackTest, VideoCrossFadingInAcrossAFocusLossEndsAtItsVolume) {
     EXPECT_DOUBLE_EQ(output.last().volume(), 0.5);
 }
 
+TEST_F(AudioTrackTest, LongSoundFadesKeepTheirShapeWhateverTheLevelDoes) {
+    enum class Call { MASTER, TRACK, MOD, FADE, FADE_OUT_AND_STOP };
+    struct Write {
+        Call call;
+        double value = 0;
+        double seconds = 0; ///< Of a fade.
+    };
+    struct Beat {
+        std::vector<Write> writes;
+        double step = 0.25; ///< The update that follows them, in seconds; 0 is none.
+    };
+    struct Case {
+        const char* name;
+        double from;
+        std::vector<Beat> beats;
+        std::vector<double> volumes; ///< Heard after each beat.
+        bool playsOn;
+    };
+    // A focus loss and return reach a track that is neither stopped nor paused, such as `video`, as these two.
+    const Write focusLost{Call::MASTER, 0};
+    const Write focusBack{Call::MASTER, 1};
+    const auto fade = [](double volume, double seconds) { return Write{Call::FADE, volume, seconds}; };
+    const auto fadeOut = [](double seconds) { return Write{Call::FADE_OUT_AND_STOP, 0, seconds}; };
+    const Beat step{};
+    const std::vector<Case> cases = {
+        {"fade-out-and-stop across a focus loss and return",
+         0.8,
+         {{{fadeOut(1)}}, {{focusLost}, 0}, step, {{focusBack}, 0}, step, step, step},
+         {0.6, 0, 0, 0.4, 0.2, 0, 0},
+         false},
+        {"fade-out-and-stop silenced on its way",
+         0.8,
+         {{{fadeOut(1)}}, {{focusLost}}, step, step, step},
+         {0.6, 0, 0, 0, 0},
+         false},
+        {"ducked across a focus loss",
+         1,
+         {{{fade(0.3, 1)}}, {{focusLost}, 0}, step, step, {{focusBack}, 0}, step, step},
+         {0.825, 0, 0, 0, 0.475, 0.3, 0.3},
+         true},
+        {"ducked, then a focus loss",
+         1,
+         {{{fade(0.3, 1)}, 1}, step, {{focusLost}, 0}, {{focusBack}, 0}},
+         {0.3, 0.3, 0, 0.3},
+         true},
+        {"fade-out-and-stop given its own track volume again",
+         0.8,
+         {{{fadeOut(1)}}, {{{Call::TRACK, 1}}}, step, step, step},
+         {0.6, 0.4, 0.2, 0, 0},
+         false},
+        {"rising through a change of track volume",
+         0.2,
+         {{{fade(0.8, 1)}}, {{{Call::TRACK, 0.5}}, 0}, step, step, {{{Call::TRACK, 1}}}, step},
+         {0.35, 0.175, 0.25, 0.325, 0.8, 0.8},
+         true},
+        {"rising through a change of modifier",
+         0.2,
+         {{{fade(0.8, 1)}}, {{{Call::MOD, 0.5}}}, step, step, step},
+         {0.35, 0.25, 0.325, 0.4, 0.4},
+         true},
+        {"falling through a change of master volume",
+         0.8,
+         {{{fade(0.4, 1)}}, {{{Call::MASTER, 0.5}}}, {{{Call::MASTER, 1}}}, step, step},
+         {0.7, 0.3, 0.5, 0.4, 0.4},
+         true},
+        {"rising, by steps of a quarter",
+         0.2,
+         {{{fade(0.8, 1)}}, step, step, step, step},
+         {0.35, 0.5, 0.65, 0.8, 0.8},
+         true},
+        {"last step longer than the time left", 0.2, {{{fade(0.8, 0.3)}}, step, step}, {0.7, 0.8, 0.8}, true},
+        {"falling below silence", 0.6, {{{fade(-1, 0.5)}}, step, step}, {0, 0, 0}, true},
+        {"fade of no time", 0.8, {{{fade(0.3, 0)}}, step}, {0.8, 0.8}, true},
+        {"fade-out-and-stop of no time", 0.8, {{{fadeOut(0)}, 0}, step}, {0.8, 0.8}, false},
+    };
+    for (const Case& c : cases) {
+        Audio::setMasterVolume(1);
+        track.setVolume(1);
+        track.setVolumeMod(1);
+        track.playLongAudioClass(test::silentSound(10'000), {.volume = c.from});
+        const test::RecordedPlayback& playback = output.last();
+        std::vector<double> volumes;
+        for (const Beat& beat : c.beats) {
+            for (const Write& write : beat.writes) {
+                switch (write.call) {
+                case Call::MASTER:
+                    Audio::setMasterVolume(write.value);
+                    break;
+                case Call::TRACK:
+                    track.setVolume(write.value);
+                    break;
+                case Call::MOD:
+                    track.setVolumeMod(write.value);
+                    break;
+                case Call::FADE:
+                    track.fadeLongAudio(write.value, write.seconds);
+                    break;
+                case Call::FADE_OUT_AND_STOP:
+                    track.fadeOutAndStopLongAudio(write.seconds);
+                    break;
+                }
+            }
+            if (beat.step > 0) {
+                Audio::update(beat.step);
+            }
+            volumes.push_back(playback.volume());
+        }
+        EXPECT_THAT(volumes, testing::Pointwise(testing::DoubleNear(1e-9), c.volumes)) << c.name;
+        EXPECT_EQ(playback.isPlaying(), c.playsOn) << c.name;
+        track.stopLongAudio();
+    }
+}
+
+TEST_F(AudioTrackTest, FocusLossSilencesBothSoundsOfACrossFadeAndItsReturnFindsThemWhereTheyWere) {
+    track.playLongAudioClass(stranger);
+    track.playLongAudioClass(test::silentSound(1000), {.volume = 0.8, .crossFadeTime = 1});
+    const auto& fadingOut = *output.played[0];
+    const auto& fadingIn = output.last();
+    Audio::update(0.25);
+    Audio::setMasterVolume(0);
+    EXPECT_EQ(fadingOut.volume(), 0);
+    EXPECT_EQ(fadingIn.volume(), 0);
+
+    Audio::update(0.25);
+    Audio::setMasterVolume(1);
+    EXPECT_DOUBLE_EQ(fadingOut.volume(), 0.5);
+    EXPECT_DOUBLE_EQ(fadingIn.volume(), 0.4);
+}
+
 TEST_F(AudioTrackTest, FadeOutStopsAtTheUpdateAfterItsTimeAndOtherTracksFadeOn) {
     auto other = std::make_unique<AudioTrack>();
     track.playLongAudioID(THEME);
