@@ -1,8 +1,10 @@
 #include "framework/audio/Audio.hpp"
 
 #include "framework/assets/AssetManager.hpp"
+#include "platform/core/Diagnostics.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 namespace pm {
 
@@ -10,6 +12,7 @@ namespace pm {
 double Audio::_masterVolume = 1;
 std::vector<AudioTrack*> Audio::_fadingTracksList;
 Signal<double> Audio::_updated;
+std::set<std::string> Audio::_unreadableSounds;
 
 std::unique_ptr<AudioTrack> Audio::music;
 std::unique_ptr<AudioTrack> Audio::speech;
@@ -42,7 +45,19 @@ void Audio::removeFadingTrack(AudioTrack& track) {
 }
 
 sound::SoundPtr Audio::loadSound(const std::string& filePath) {
-    return filePath.empty() ? nullptr : AssetManager::loadSound(filePath);
+    if (filePath.empty()) {
+        return nullptr;
+    }
+    try {
+        return AssetManager::loadSound(filePath);
+    } catch (const std::system_error& error) {
+        // A sound is asked for in play, where a damaged file must not end the game; a line a run is enough.
+        if (_unreadableSounds.insert(filePath).second) {
+            Diagnostics::print("Couldn't play sound ", AssetManager::getSystemPath(filePath),
+                               ": the file cannot be read: ", error.code().message());
+        }
+        return nullptr;
+    }
 }
 
 } // namespace pm

@@ -4,6 +4,7 @@
 #include "platform/core/Signal.hpp"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ private:
 
     static void addFadingTrack(AudioTrack& track);
     static void removeFadingTrack(AudioTrack& track);
+    /// None for a sound that is missing, or there but cannot be read; the latter is named once a run.
     [[nodiscard]] static sound::SoundPtr loadSound(const std::string& filePath);
 
     static double _masterVolume;
     static std::vector<AudioTrack*> _fadingTracksList;
     static Signal<double> _updated; ///< Drives the numbered channels, whose fades outlast a stop of the long sound.
+    static std::set<std::string> _unreadableSounds; ///< Those already named.
 };
 
 } // namespace pm

@@ -32,7 +32,8 @@ struct LongAudioOptions {
 ///
 /// A sound starts at the requested volume x its entry's volume x the track's volume and modifier x the master volume.
 /// Later changes of the last three reach the long sound only, as a level that multiplies what its fades do: a change of
-/// level never starts, turns or ends a fade. Whatever cannot be played is passed over in silence.
+/// level never starts, turns or ends a fade. Whatever cannot be played is passed over, in silence but for one line a
+/// run that names a sound file that is there and cannot be read.
 /// Offsets and positions are in ms, fade times in seconds.
 class AudioTrack {
 public:

@@ -3,6 +3,7 @@
 #include "framework/assets/AssetManager.hpp"
 #include "framework/assets/sources/FileAssetSource.hpp"
 #include "framework/audio/Audio.hpp"
+#include "support/DiagnosticLog.hpp"
 #include "support/ManualClock.hpp"
 #include "support/RecordingSoundOutput.hpp"
 #include "support/TempFolder.hpp"
@@ -12,7 +13,9 @@
 namespace pm {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr AudioID THEME = 0;
@@ -20,6 +23,7 @@ constexpr AudioID JINGLE = 5;
 constexpr AudioID RAW_FILE = 6;
 constexpr AudioID MISSING_FILE = 7;
 constexpr AudioID NO_ENTRY = 8;
+constexpr AudioID UNREADABLE_FILE = 9;
 
 class Sounds : public AudioList {
 public:
@@ -29,6 +33,7 @@ public:
         addAudioClass(JINGLE, test::silentSound(100), 0.4);
         addAudioFile(RAW_FILE, getWAVPath("voice"), 0.25);
         addAudioFile(MISSING_FILE, getMP3Path("missing"));
+        addAudioFile(UNREADABLE_FILE, getMP3Path("folder"));
     }
 };
 
@@ -82,6 +87,21 @@ TEST_F(AudioTrackTest, FileEntriesAreLoadedAsAssetsAndWhatIsMissingPlaysNothing)
     track.playShortAudioID(RAW_FILE);
     EXPECT_EQ(output.last().passage.frames.size(), 441U);
     EXPECT_EQ(output.last().volume(), 0.25);
+}
+
+TEST_F(AudioTrackTest, SoundThatIsThereButCannotBeReadPlaysNothingAndIsNamedOnce) {
+    std::filesystem::create_directories(folder.path() / "audio/folder.mp3");
+    test::DiagnosticLog log;
+    EXPECT_FALSE(track.playShortAudioID(UNREADABLE_FILE));
+    EXPECT_FALSE(track.playShortAudioFile("audio/folder.mp3"));
+    track.playShortAudioList({UNREADABLE_FILE, JINGLE}, 1, callback);
+    EXPECT_EQ(callbacks, 1);
+    track.playLongAudioID(UNREADABLE_FILE);
+    EXPECT_FALSE(track.isPlayingLongAudio());
+    EXPECT_THAT(output.played, IsEmpty());
+
+    const std::string path = (folder.path() / "audio/folder.mp3").string();
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr(path), HasSubstr("cannot be read"))));
 }
 
 TEST_F(AudioTrackTest, ListPlaysItsItemsInTurnAndThenCallsBack) {
