@@ -1,6 +1,7 @@
 #include "app/audio/PMSfx.hpp"
 
 #include "app/audio/EmbeddedSounds.hpp"
+#include "framework/audio/Audio.hpp"
 
 namespace pm {
 namespace {
@@ -14,6 +15,12 @@ AudioClass embedded(std::string_view name) {
 }
 
 } // namespace
+
+void PMSfx::play(AudioID id, double volume) {
+    if (Audio::sfx) {
+        Audio::sfx->playShortAudioID(id, volume);
+    }
+}
 
 PMSfx::PMSfx() {
     addAudioClass(ID_bounce1, embedded("bounce1"), EFFECT_VOLUME);

@@ -7,6 +7,9 @@ namespace pm {
 /// The game's sound effects, played by these ids on the `sfx` track.
 class PMSfx : public AudioList {
 public:
+    /// Plays the effect on the `sfx` track at its base volume times `volume`. Without that track nothing plays.
+    static void play(AudioID id, double volume = 1);
+
     static constexpr AudioID ID_bounce1 = 0;
     static constexpr AudioID ID_bounce2 = 1;
     static constexpr AudioID ID_bounce3 = 2;

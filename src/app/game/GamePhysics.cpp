@@ -1,7 +1,6 @@
 #include "app/game/GamePhysics.hpp"
 
 #include "app/audio/PMSfx.hpp"
-#include "framework/audio/Audio.hpp"
 #include "framework/resize/ResizableStage.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/Random.hpp"
@@ -64,12 +63,6 @@ constexpr std::array BOUNCE_SOUNDS{PMSfx::ID_bounce1, PMSfx::ID_bounce2, PMSfx::
 
 double strengthOf(const Contact& contact) {
     return std::min(contact.impulse / FULL_STRENGTH_IMPULSE, 1.0);
-}
-
-void playSound(AudioID id, double volume) {
-    if (Audio::sfx) {
-        Audio::sfx->playShortAudioID(id, volume);
-    }
 }
 
 } // namespace
@@ -207,7 +200,7 @@ void GamePhysics::onBallGoalEnd() {
 void GamePhysics::onBallBounced(const Contact& contact) {
     const double strength = strengthOf(contact);
     if (strength > SILENT_STRENGTH) {
-        playSound(BOUNCE_SOUNDS[Random::below(BOUNCE_SOUNDS.size())], strength);
+        PMSfx::play(BOUNCE_SOUNDS[Random::below(BOUNCE_SOUNDS.size())], strength);
     }
     onBallBounce.dispatch(strength, contact.position.x / scale, contact.position.y / scale);
 }
@@ -215,7 +208,7 @@ void GamePhysics::onBallBounced(const Contact& contact) {
 void GamePhysics::onBallBounceBar(const Contact& contact) {
     const double strength = strengthOf(contact);
     if (strength > SILENT_STRENGTH) {
-        playSound(PMSfx::ID_hitpost, strength);
+        PMSfx::play(PMSfx::ID_hitpost, strength);
     }
     onGoalBar.dispatch();
 }

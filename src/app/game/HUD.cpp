@@ -55,7 +55,7 @@ int frameForCount(int shots) {
 }
 
 void playTap() {
-    Audio::sfx->playShortAudioID(PMSfx::ID_tapscreen);
+    PMSfx::play(PMSfx::ID_tapscreen);
 }
 
 } // namespace
@@ -188,12 +188,14 @@ void HUD::show(std::string_view path, bool visible) {
 }
 
 bool HUD::isMuted() {
-    return Audio::sfx->volume() < MUTED_BELOW_VOLUME;
+    return Audio::sfx && Audio::sfx->volume() < MUTED_BELOW_VOLUME;
 }
 
 void HUD::muteUnmute() {
-    Audio::sfx->setVolume(isMuted() ? 1 : 0);
-    Diagnostics::print("sfx volume: ", Audio::sfx->volume());
+    if (Audio::sfx) {
+        Audio::sfx->setVolume(isMuted() ? 1 : 0);
+        Diagnostics::print("sfx volume: ", Audio::sfx->volume());
+    }
     updateMuteIcon(/*force=*/true);
 }
 

@@ -44,6 +44,7 @@ public:
     /// Grander for a goal with the level's first shot. It hides itself.
     void showCelebration();
 
+    /// Without an effects track there is no switch: nothing is muted, and the toggle changes nothing.
     [[nodiscard]] static bool isMuted();
     void muteUnmute();
 

@@ -3,7 +3,6 @@
 #include "app/Atlases.hpp"
 #include "app/audio/PMSfx.hpp"
 #include "app/game/SwingArrow.hpp"
-#include "framework/audio/Audio.hpp"
 #include "platform/core/Random.hpp"
 
 #include <algorithm>
@@ -176,10 +175,10 @@ void Player::armFootsteps() {
 }
 
 void Player::onJog() const {
-    if (state() == FRAME_RUNUP && Audio::sfx) {
+    if (state() == FRAME_RUNUP) {
         const Footsteps& steps = footstepsFor(_power);
         const AudioID sound = steps.sounds[Random::below(static_cast<int>(steps.sounds.size()))];
-        Audio::sfx->playShortAudioID(sound, steps.leastVolume + STEP_VOLUME_SPREAD * Random::next());
+        PMSfx::play(sound, steps.leastVolume + STEP_VOLUME_SPREAD * Random::next());
     }
 }
 

@@ -142,6 +142,8 @@ private:
     void loadSave();
     void saveSave() const;
 
+    bool _storedMute = false; ///< The effects' mute flag as the record was read.
+
     // The rate prompt: GameScreenRatePrompt.cpp
 
     void setupRatePrompt();

@@ -3,7 +3,6 @@
 #include "app/audio/PMSfx.hpp"
 #include "app/game/WorldBodies.hpp"
 #include "app/screens/GameScreen.hpp"
-#include "framework/audio/Audio.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -65,7 +64,7 @@ void GameScreen::onTouchBegan(Point position) {
     } else if (!_started) {
         ball->hideTitle();
         hud->showTeach();
-        Audio::sfx->playShortAudioID(PMSfx::ID_tapscreen);
+        PMSfx::play(PMSfx::ID_tapscreen);
         PMConfig::screenview("GameScreen");
     } else if (hasShotsLeft()) {
         startAiming(position);
@@ -75,7 +74,7 @@ void GameScreen::onTouchBegan(Point position) {
 void GameScreen::toggleMute() {
     hud->muteUnmute();
     saveSave();
-    Audio::sfx->playShortAudioID(PMSfx::ID_tapscreen);
+    PMSfx::play(PMSfx::ID_tapscreen);
     _muting = true;
 }
 
@@ -85,7 +84,7 @@ void GameScreen::startAiming(Point position) {
     swingArrow->setPower(0);
     swingArrow->graphic->setPosition(position);
     _swingMousePoint.setFromPoint(position);
-    Audio::sfx->playShortAudioID(PMSfx::ID_tapscreen);
+    PMSfx::play(PMSfx::ID_tapscreen);
 
     if (isBallWaiting() && _swingCount == 0) {
         _validTouch = true;
@@ -131,7 +130,7 @@ void GameScreen::releaseAim() {
         }
     } else if (_started && _validTouch) {
         _swingCount = KICK_DELAY_FRAMES;
-        Audio::sfx->playShortAudioID(PMSfx::ID_runup);
+        PMSfx::play(PMSfx::ID_runup);
         player->swingAtBall(/*right=*/swingArrow->angle() < 0, *ball);
     }
 }
@@ -150,7 +149,7 @@ void GameScreen::kick() {
     const double angle = swingArrow->angle();
     ball->unboltFromWorld();
     ball->kick();
-    Audio::sfx->playShortAudioID(PMSfx::ID_kick);
+    PMSfx::play(PMSfx::ID_kick);
     graphic->setPosition(graphic->position() + Point{std::sin(angle), -std::cos(angle)} * JOLT_DISTANCE);
 
     WorldBodies::kickBall(*physics, swingArrow->power(), angle);

@@ -5,7 +5,6 @@
 #include "app/game/WorldBodies.hpp"
 #include "app/screens/GameScreen.hpp"
 #include "framework/apis/API.hpp"
-#include "framework/audio/Audio.hpp"
 
 #include <cmath>
 
@@ -147,8 +146,8 @@ void GameScreen::onGoal() {
         _timers.after(EXTRA_SHOT_DELAY_MS, [this] { getExtra(); });
     }
     scored = true;
-    Audio::sfx->playShortAudioID(PMSfx::ID_goal);
-    Audio::sfx->playShortAudioID(PMSfx::ID_crowd);
+    PMSfx::play(PMSfx::ID_goal);
+    PMSfx::play(PMSfx::ID_crowd);
     _timers.after(NEXT_LEVEL_DELAY_MS, [this] { nextLevel(); });
 }
 
@@ -175,7 +174,7 @@ void GameScreen::onBallStill() {
         return;
     }
     player->setOffForBall(*ball);
-    Audio::sfx->playShortAudioID(PMSfx::ID_cart);
+    PMSfx::play(PMSfx::ID_cart);
     if (!_taught && !swingArrow->graphic->visible && _swingCount == 0) {
         hud->showTeach();
     }
@@ -232,7 +231,7 @@ void GameScreen::endGame() {
     }
     submitAchievements(_bestScore.value());
 
-    Audio::sfx->playShortAudioID(PMSfx::ID_lose);
+    PMSfx::play(PMSfx::ID_lose);
     hud->showMenu();
     PMConfig::screenview("MenuScreen");
     ++_gamesEnded;

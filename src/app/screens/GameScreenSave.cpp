@@ -31,11 +31,16 @@ void GameScreen::loadSave() {
     _bestScore.setValue(record.bestScore);
     PMConfig::ADMODE = record.adMode;
     PMConfig::RATEMODE = record.rateMode;
-    Audio::sfx->setVolume(record.isMuted ? 0 : 1);
+    _storedMute = record.isMuted;
+    if (Audio::sfx) {
+        Audio::sfx->setVolume(record.isMuted ? 0 : 1);
+    }
 }
 
 void GameScreen::saveSave() const {
-    const SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, HUD::isMuted()};
+    // Without an effects track there is no switch, and the choice made in an earlier run is kept.
+    const bool isMuted = Audio::sfx ? HUD::isMuted() : _storedMute;
+    const SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, isMuted};
     SaveManager::saveToSlot(record.write(), SAVE_SLOT);
 }
 

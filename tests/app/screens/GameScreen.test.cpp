@@ -1,3 +1,4 @@
+#include "framework/audio/Audio.hpp"
 #include "platform/host/Keys.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/Pictures.hpp"
@@ -53,6 +54,32 @@ TEST_F(GameScreenTest, WhilePausedOrAwayThePictureIsNotDrawnAgain) {
         resume();
         EXPECT_GT(framesDrawnIn(10), 0);
     }
+}
+
+TEST_F(GameScreenTest, WithoutAnEffectsTrackAWholeGamePlaysInSilence) {
+    launch();
+    runUntil([] { return Audio::sfx != nullptr; });
+    ASSERT_FALSE(findScreen());
+    Audio::sfx.reset();
+    runUntil([this] { return findScreen() != nullptr; }); // the save record is read and written
+    host.advance(250);
+
+    tap(MUTE_CORNER);
+    EXPECT_FALSE(HUD::isMuted());
+    EXPECT_EQ(hud().flAnPlayer.getCurrentFrame("mute"), 1);
+    tap(MID_AIR);
+    scoreGoal();
+    waitForNextLevel();
+    shoot(SHORT_SHOT); // comes to rest, and the cart comes
+    EXPECT_EQ(shotsLeft().first, 1);
+    loseGame();
+    playAgain();
+
+    EXPECT_EQ(hud().score(), 0);
+    EXPECT_EQ(shotsLeft(), std::pair(HUD::MAX_SHOTS, 0));
+    EXPECT_FALSE(Audio::sfx);
+    EXPECT_THAT(host.sounds().played, testing::IsEmpty());
+    EXPECT_THAT(host.diagnostics(), testing::Not(testing::Contains(testing::HasSubstr("sfx volume"))));
 }
 
 TEST_F(GameScreenTest, SteadyFrameAllocatesNothingAndTakesThreeDrawCalls) {

@@ -1,5 +1,6 @@
 #include "app/PMConfig.hpp"
 #include "app/game/SaveRecord.hpp"
+#include "framework/audio/Audio.hpp"
 #include "framework/utils/CryptInt.hpp"
 #include "platform/storage/DeviceStore.hpp"
 #include "platform/storage/File.hpp"
@@ -64,6 +65,24 @@ TEST_F(GameScreenSave, MutingAloneIsSavedAtOnce) {
     });
     startAtTitle();
     EXPECT_TRUE(HUD::isMuted());
+}
+
+TEST_F(GameScreenSave, WithoutAnEffectsTrackTheMuteChoiceOfAnEarlierRunIsKept) {
+    inAnEarlierRun([this] {
+        startAtTitle();
+        tap(MUTE_CORNER);
+    });
+    launch();
+    runUntil([] { return Audio::sfx != nullptr; });
+    Audio::sfx.reset();
+    runUntil([this] { return findScreen() != nullptr; });
+    host.advance(250);
+    tap(MUTE_CORNER); // writes the record again
+
+    SaveRecord record;
+    ByteArray saved = savedRecord();
+    EXPECT_EQ(record.read(saved), std::nullopt);
+    EXPECT_TRUE(record.isMuted);
 }
 
 TEST_F(GameScreenSave, GarbledRecordStartsWithTheDefaults) {
