@@ -8,6 +8,8 @@
 #include "support/TempFolder.hpp"
 #include "support/game/GameTest.hpp"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 namespace pm {
@@ -86,6 +88,21 @@ TEST_F(PMGameTest, EveryMissingDamagedOrUnreadableAssetEndsTheStartWithItsPath) 
             fs::create_directory(broken);
         });
     }
+}
+
+TEST_F(PMGameTest, AnAssetThatIsNoRegularFileOrIsTooLargeEndsTheStartWithItsPath) {
+    const auto replaced = [](std::function<void(const fs::path&)> make) {
+        return [make = std::move(make)](const fs::path& asset) {
+            fs::remove(asset);
+            make(asset);
+        };
+    };
+    expectRefused("amf/ball/ball.amf", "it is a pipe",
+                  replaced([](const fs::path& asset) { ASSERT_EQ(::mkfifo(asset.c_str(), 0600), 0); }));
+    expectRefused("png/hud/hud_en.png", "it is a device",
+                  replaced([](const fs::path& asset) { fs::create_symlink("/dev/zero", asset); }));
+    expectRefused("xml/player/player.xml", "too large",
+                  [](const fs::path& asset) { fs::resize_file(asset, file::MAX_READ_BYTES + 1); });
 }
 
 TEST_F(PMGameTest, APageAndItsDescriptionThatDisagreeEndTheStartWithThePathOfEach) {

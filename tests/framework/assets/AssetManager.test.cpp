@@ -5,12 +5,14 @@
 #include "platform/bitmap/Png.hpp"
 #include "platform/core/FormatError.hpp"
 #include "platform/display/BitmapView.hpp"
+#include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/ManualClock.hpp"
 #include "support/RecordingSoundOutput.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pm {
@@ -88,11 +90,20 @@ TEST_F(AssetManagerTest, AnAssetThatIsThereButCannotBeReadSaysWhyAndWhereItsFile
     fs::permissions(install.path() / "assets/xml/locked.xml", fs::perms::none);
     fs::permissions(install.path() / "assets/xml/closed", fs::perms::owner_read);
 
-    std::vector<std::tuple<std::string, std::string, std::errc>> cases{
-        {"hud/hud.xml", "assets/xml/hud/hud.xml", std::errc::is_a_directory}};
+    ASSERT_EQ(::mkfifo((install.path() / "assets/xml/pipe.xml").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", install.path() / "assets/xml/zero.xml");
+    install.write("assets/xml/huge.xml", "");
+    fs::resize_file(install.path() / "assets/xml/huge.xml", file::MAX_READ_BYTES + 1);
+
+    std::vector<std::tuple<std::string, std::string, std::error_code>> cases{
+        {"hud/hud.xml", "assets/xml/hud/hud.xml", std::make_error_code(std::errc::is_a_directory)},
+        {"pipe.xml", "assets/xml/pipe.xml", file::Refusal::pipe},
+        {"zero.xml", "assets/xml/zero.xml", file::Refusal::device},
+        {"huge.xml", "assets/xml/huge.xml", file::Refusal::tooLarge}};
     if (::access((install.path() / "assets/xml/locked.xml").c_str(), R_OK) != 0) { // Not so for the superuser.
-        cases.emplace_back("locked.xml", "assets/xml/locked.xml", std::errc::permission_denied);
-        cases.emplace_back("closed/inside.xml", "assets/xml/closed/inside.xml", std::errc::permission_denied);
+        cases.emplace_back("locked.xml", "assets/xml/locked.xml", std::make_error_code(std::errc::permission_denied));
+        cases.emplace_back("closed/inside.xml", "assets/xml/closed/inside.xml",
+                           std::make_error_code(std::errc::permission_denied));
     }
     for (const auto& [id, file, reason] : cases) {
         const std::string path = (install.path() / file).string();
@@ -100,7 +111,7 @@ TEST_F(AssetManagerTest, AnAssetThatIsThereButCannotBeReadSaysWhyAndWhereItsFile
         EXPECT_TRUE(AssetManager::hasAsset(id)) << id;
         EXPECT_THAT([&] { (void)AssetManager::getStringFromBytes(id); },
                     testing::Throws<std::system_error>(
-                        testing::AllOf(testing::Property(&std::system_error::code, std::make_error_code(reason)),
+                        testing::AllOf(testing::Property(&std::system_error::code, reason),
                                        testing::Property(&std::system_error::what, HasSubstr(path)))))
             << id;
     }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -19,6 +21,50 @@ constexpr mode_t NEW_FILE_MODE = 0666;
 constexpr mode_t NEW_FOLDER_MODE = 0700;
 constexpr std::size_t CHUNK_BYTES = 32 << 10;
 constexpr int FOR_WRITING = O_WRONLY | O_CREAT | O_TRUNC;
+/// Only a file that this call makes: never one that is there, nor what a link leads to.
+constexpr int FOR_WRITING_NEW = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+/// A stale temporary file is removed before the next is made; this many in a row that appear in between fail the write.
+constexpr int NEW_FILE_ATTEMPTS = 3;
+
+class RefusalCategory final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "file"; }
+
+    [[nodiscard]] std::string message(int code) const override {
+        switch (static_cast<Refusal>(code)) {
+        case Refusal::pipe:
+            return "it is a pipe, not a regular file";
+        case Refusal::device:
+            return "it is a device, not a regular file";
+        case Refusal::socket:
+            return "it is a socket, not a regular file";
+        case Refusal::tooLarge:
+            return "it is too large to be one of the game's files";
+        }
+        return "it is not a regular file";
+    }
+};
+
+[[noreturn]] void fail(std::error_code code, const char* verb, const fs::path& path) {
+    throw std::system_error(code, std::string("Couldn't ") + verb + " " + path.string());
+}
+
+/// Throws unless the status is that of a regular file of at most `maxBytes`.
+void refuseUnlessReadable(const fs::path& path, const struct stat& status, std::size_t maxBytes) {
+    if (S_ISREG(status.st_mode)) {
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+            fail(Refusal::tooLarge, "read", path);
+        }
+        return;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        fail(std::make_error_code(std::errc::is_a_directory), "read", path);
+    }
+    fail(S_ISFIFO(status.st_mode)   ? Refusal::pipe
+         : S_ISSOCK(status.st_mode) ? Refusal::socket
+                                    : Refusal::device,
+         "read", path);
+}
 
 /// A file descriptor whose operations throw when they fail.
 class OpenFile {
@@ -28,12 +74,26 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { ::close(_descriptor); }
+    ~OpenFile() {
+        if (_descriptor >= 0) {
+            ::close(_descriptor);
+        }
+    }
 
-    [[nodiscard]] Bytes readAll() const {
+    [[nodiscard]] struct stat status() const {
+        struct stat found {};
+        attempt("read", [&] { return ::fstat(_descriptor, &found); });
+        return found;
+    }
+
+    /// Throws rather than read more than `maxBytes`, which a file that grows while it is read may hold.
+    [[nodiscard]] Bytes readAll(std::size_t maxBytes) const {
         Bytes bytes;
         std::array<std::uint8_t, CHUNK_BYTES> chunk{};
         while (const auto length = attempt("read", [&] { return ::read(_descriptor, chunk.data(), chunk.size()); })) {
+            if (static_cast<std::size_t>(length) > maxBytes - bytes.size()) {
+                fail(Refusal::tooLarge, "read", _path);
+            }
             bytes.insert(bytes.end(), chunk.data(), chunk.data() + length);
         }
         return bytes;
@@ -52,6 +112,17 @@ public:
     /// Lasts until the file is closed. A file system that has no locks does without.
     void lock() const { ::flock(_descriptor, LOCK_EX); }
 
+    /// Answers false when another open file holds a lock on the same file, without waiting for it.
+    [[nodiscard]] bool tryLock() const {
+        int result = 0;
+        while ((result = ::flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+        }
+        return result == 0 || errno != EWOULDBLOCK;
+    }
+
+    /// Keeps the file open until the process ends, and with it any lock on it.
+    void keepOpen() { _descriptor = -1; }
+
 private:
     /// Repeats a system call for as long as signals interrupt it.
     template <typename Call>
@@ -61,8 +132,7 @@ private:
                 return result;
             }
             if (const int error = errno; error != EINTR) {
-                throw std::system_error(error, std::generic_category(),
-                                        std::string("Couldn't ") + verb + " " + _path.string());
+                fail(std::error_code(error, std::generic_category()), verb, _path);
             }
         }
     }
@@ -76,15 +146,50 @@ std::string normalText(const fs::path& path) {
     return (fs::absolute(path.empty() ? "." : path) / "").lexically_normal().string();
 }
 
+/// Makes the file anew at the path, first removing what a kill or anyone else left there: removing a link leaves what
+/// it leads to as it was.
+OpenFile makeNew(const fs::path& path) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return OpenFile(path, FOR_WRITING_NEW);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || attempt == NEW_FILE_ATTEMPTS) {
+                throw;
+            }
+        }
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            fail(std::error_code(errno, std::generic_category()), "remove the stale", path);
+        }
+    }
+}
+
 } // namespace
+
+const std::error_category& refusals() {
+    static const RefusalCategory category;
+    return category;
+}
+
+std::error_code make_error_code(Refusal refusal) {
+    return {static_cast<int>(refusal), refusals()};
+}
 
 bool exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
-Bytes read(const fs::path& path) {
-    return OpenFile(path, O_RDONLY).readAll();
+Bytes read(const fs::path& path, std::size_t maxBytes) {
+    // Looked at before it is opened, since opening a pipe waits for a writer, and again once it is open, since it may
+    // have been swapped in between: opened without waiting, a pipe swapped in is refused all the same.
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0) {
+        fail(std::error_code(errno, std::generic_category()), "open", path);
+    }
+    refuseUnlessReadable(path, found, maxBytes);
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    refuseUnlessReadable(path, file.status(), maxBytes);
+    return file.readAll(maxBytes);
 }
 
 void write(const fs::path& path, ByteSpan bytes) {
@@ -115,7 +220,7 @@ void writeAtomically(const fs::path& path, ByteSpan bytes) {
     folder.lock();
     const fs::path temporary = path.string() + ".tmp";
     try {
-        const OpenFile file(temporary, FOR_WRITING);
+        const OpenFile file = makeNew(temporary);
         file.writeAll(bytes);
         file.sync();
         fs::rename(temporary, path);
@@ -126,6 +231,16 @@ void writeAtomically(const fs::path& path, ByteSpan bytes) {
     }
     // The new name is safe from a power cut only once its folder has been synced too.
     folder.sync();
+}
+
+bool lockForTheRun(const fs::path& path) {
+    OpenFile file(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    refuseUnlessReadable(path, file.status(), std::numeric_limits<std::size_t>::max());
+    if (!file.tryLock()) {
+        return false;
+    }
+    file.keepOpen();
+    return true;
 }
 
 bool isInside(const fs::path& path, const fs::path& folder) {
