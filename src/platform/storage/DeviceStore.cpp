@@ -9,6 +9,7 @@
 #include "platform/storage/Location.hpp"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace pm {
@@ -23,11 +24,12 @@ std::string fileNameOf(std::string_view storeName) {
     return name + ".store";
 }
 
-/// A name beside the store's file that no earlier damaged store has taken.
+/// A name beside the store's file that no earlier damaged store has taken. A link takes its name, wherever it leads.
 fs::path freeNameBeside(const fs::path& store) {
     for (int number = 1;; ++number) {
         fs::path candidate = store.string() + ".damaged" + std::to_string(number);
-        if (!file::exists(candidate)) {
+        std::error_code ignored;
+        if (!fs::exists(fs::symlink_status(candidate, ignored))) {
             return candidate;
         }
     }
@@ -40,6 +42,27 @@ void reportOnce(const std::string& cause, const Pieces&... line) {
     if (reported.insert(cause).second) {
         Diagnostics::print(line...);
     }
+}
+
+/// Whether this run is the one that writes in the folder. The first store opened there decides, for the whole run.
+bool isWritable(const fs::path& folder) {
+    static std::map<fs::path, bool> decided;
+    if (const auto found = decided.find(folder); found != decided.end()) {
+        return found->second;
+    }
+    bool writable = true;
+    try {
+        writable = file::lockForTheRun(folder / DeviceStore::LOCK_FILE);
+        if (!writable) {
+            Diagnostics::print("[DeviceStore.open] Another game is running on ", folder.string(),
+                               ", so nothing of this one is saved");
+        }
+    } catch (const std::system_error& error) {
+        // Without the lock, each write still leaves a whole store.
+        Diagnostics::print("[DeviceStore.open] Saving without a lock: ", error.what());
+    }
+    decided.emplace(folder, writable);
+    return writable;
 }
 
 /// Damaged stores that could not be set aside. They are not written over for the rest of the run.
@@ -59,6 +82,7 @@ DeviceStore::DeviceStore(std::string_view name) {
         reportOnce(error.what(), "[DeviceStore.open] Nothing is saved: ", error.what());
         return;
     }
+    _isWritable = isWritable(folder);
     try {
         const fs::path path = folder / fileNameOf(name);
         if (fs::exists(path)) {
@@ -80,15 +104,21 @@ void DeviceStore::set(std::string key, amf::Value value) {
 }
 
 bool DeviceStore::flush() {
-    if (_file.empty() || heldStores().contains(_file)) {
+    if (_file.empty() || !_isWritable || heldStores().contains(_file)) {
         return false;
     }
     amf::Dictionary contents;
     for (const auto& [key, value] : _properties) {
         contents.entries.push_back({key, value});
     }
+    const Bytes bytes = amf::encode(std::move(contents));
+    if (bytes.size() > MAX_BYTES) {
+        reportOnce(_file.string() + " is too large", "[DeviceStore.flush] Failed to write ", _file.string(), ": its ",
+                   bytes.size(), " bytes are more than a store may hold");
+        return false;
+    }
     try {
-        file::writeAtomically(_file, amf::encode(std::move(contents)));
+        file::writeAtomically(_file, bytes);
         return true;
     } catch (const std::system_error& error) {
         reportOnce(_file.parent_path().string() + ": " + error.code().message(), "[DeviceStore.flush] Failed to write ",
@@ -98,13 +128,13 @@ bool DeviceStore::flush() {
 }
 
 void DeviceStore::setAside(std::string_view reason) {
-    if (_file.empty() || !file::exists(_file)) {
+    if (_file.empty() || !_bytesRead || !_isWritable) {
         return;
     }
     try {
         // A copy, since what can be read is still good; it is whole on the device before anything replaces the store.
         const fs::path aside = freeNameBeside(_file);
-        file::writeAtomically(aside, file::read(_file));
+        file::writeAtomically(aside, *_bytesRead);
         Diagnostics::print("[DeviceStore.setAside] Set a damaged store aside as ", aside.string(), ": ", reason);
     } catch (const std::system_error& error) {
         heldStores().insert(_file);
@@ -114,16 +144,33 @@ void DeviceStore::setAside(std::string_view reason) {
 }
 
 void DeviceStore::load(const fs::path& path) {
+    std::string damage;
     try {
-        const amf::Value contents = amf::decode(file::read(path));
+        Bytes bytes = file::read(path, MAX_BYTES);
+        const amf::Value contents = amf::decode(bytes);
         for (const amf::Member& entry : contents.asDictionary().entries) {
             set(entry.name, entry.value);
         }
+        _bytesRead = std::move(bytes);
+        return;
     } catch (const FormatError& error) {
-        const fs::path aside = freeNameBeside(path);
-        fs::rename(path, aside);
-        Diagnostics::print("[DeviceStore.open] Set a damaged store aside as ", aside.string(), ": ", error.what());
+        damage = error.what();
+    } catch (const std::system_error& error) {
+        if (error.code().category() != file::refusals()) {
+            throw;
+        }
+        // What is there is moved aside, not copied: a pipe or a device has no bytes to keep.
+        damage = error.code().message();
     }
+    _properties.clear();
+    if (!_isWritable) {
+        Diagnostics::print("[DeviceStore.open] Couldn't read ", path.string(), ", which is left as it is: ", damage);
+        return;
+    }
+    const fs::path aside = freeNameBeside(path);
+    fs::rename(path, aside);
+    Diagnostics::print("[DeviceStore.open] Couldn't read ", path.string(), ", which is set aside as ", aside.string(),
+                       ": ", damage);
 }
 
 } // namespace pm

@@ -3,7 +3,9 @@
 #include "platform/amf/Value.hpp"
 #include "platform/core/StringMap.hpp"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 
 namespace pm {
 
@@ -11,10 +13,19 @@ namespace pm {
 /// Open a store, change it, flush it and let it go: two open objects of one name do not see each other's changes.
 ///
 /// A failure of the device prints one diagnostic line and never throws; a folder that cannot be made or written prints
-/// one for each cause in a run. A file that cannot be parsed is set aside under another name, and the store starts
-/// empty. One that cannot be read or set aside is never overwritten.
+/// one for each cause in a run. A file that cannot be parsed, or is no regular file, or is larger than any store that
+/// is written, is set aside under another name, and the store starts empty. One that cannot be read or set aside is
+/// never overwritten.
+///
+/// Each run writes the whole of a store from its own memory, so only one run at a time writes in the folder: the first
+/// to open a store there. Another says so in one line, reads the stores and writes, renames and copies nothing.
 class DeviceStore {
 public:
+    /// Larger than any store that the game writes, by far. A store is not written larger, so that it can be read back.
+    static constexpr std::size_t MAX_BYTES = std::size_t{1} << 20;
+    /// The file in the folder that the run that writes there holds a lock on.
+    static constexpr const char* LOCK_FILE = "game.lock";
+
     /// Reads the store of that name. Any name will do: none leads out of the folder.
     explicit DeviceStore(std::string_view name);
 
@@ -25,15 +36,20 @@ public:
     /// Writes the whole store to the device, and answers whether it got there. If not, the old file is still whole.
     bool flush();
 
-    /// Keeps a copy of the file as it is, under the name that a damaged store is set aside under, for a reader that
-    /// finds a value in it damaged. The reason goes into the diagnostic line. Without a copy, no store of that name is
-    /// written for the rest of the run.
+    /// Whether it holds no property.
+    [[nodiscard]] bool isEmpty() const { return _properties.empty(); }
+
+    /// Keeps a copy of the bytes that were read when this store was opened, whatever has been written since, under the
+    /// name that a damaged store is set aside under, for a reader that finds a value in it damaged. The reason goes
+    /// into the diagnostic line. Without a copy, no store of that name is written for the rest of the run.
     void setAside(std::string_view reason);
 
 private:
     void load(const std::filesystem::path& path);
 
-    std::filesystem::path _file; ///< Empty when the store could not be opened.
+    std::filesystem::path _file;     ///< Empty when the store could not be opened.
+    bool _isWritable = false;        ///< False when another run writes in the folder.
+    std::optional<Bytes> _bytesRead; ///< None when there was no file, or it could not be parsed.
     StringMap<amf::Value> _properties;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/storage/DeviceStore.hpp"
 
+#include "platform/amf/Amf.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/DiagnosticLog.hpp"
@@ -7,8 +8,11 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 
 namespace pm {
 namespace {
@@ -46,10 +50,13 @@ protected:
         return withNoRoom([name] { return save(name, std::string(100, 'x')); });
     }
 
+    /// All but the lock file.
     [[nodiscard]] std::vector<std::string> fileNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
-            names.push_back(entry.path().filename());
+            if (entry.path().filename() != DeviceStore::LOCK_FILE) {
+                names.push_back(entry.path().filename());
+            }
         }
         return names;
     }
@@ -152,6 +159,69 @@ TEST_F(DeviceStoreTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
     EXPECT_EQ(log.lines.size(), 2U);
 }
 
+TEST_F(DeviceStoreTest, WhatIsNoStoreIsSetAsideAsItIsWithALineThatSaysWhy) {
+    const fs::path store = folder.path() / "scores.store";
+    const fs::path aside = folder.path() / "scores.store.damaged1";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> isAside;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }, [&] { return fs::is_fifo(aside); },
+         "it is a pipe"},
+        {"link to a device", [&] { fs::create_symlink("/dev/zero", store); },
+         [&] { return fs::read_symlink(aside) == "/dev/zero"; }, "it is a device"},
+        {"sparse file past the limit",
+         [&] {
+             file::write(store, {});
+             fs::resize_file(store, DeviceStore::MAX_BYTES + 1);
+         },
+         [&] { return fs::file_size(aside) == DeviceStore::MAX_BYTES + 1; }, "too large"},
+    };
+    for (const auto& [name, make, isAside, why] : cases) {
+        fs::remove(store);
+        make();
+        log.lines.clear();
+        EXPECT_TRUE(save("scores", 1)) << name;
+        EXPECT_TRUE(isAside()) << name;
+        EXPECT_THAT(log.lines,
+                    ElementsAre(AllOf(HasSubstr(store.string() + ","), HasSubstr(aside.string()), HasSubstr(why))))
+            << name;
+        EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 1) << name;
+        fs::remove(aside);
+    }
+}
+
+TEST_F(DeviceStoreTest, AStoreIsNotWrittenLargerThanItCanBeRead) {
+    ASSERT_TRUE(save("scores", 57));
+    EXPECT_FALSE(save("scores", std::string(DeviceStore::MAX_BYTES, 'x')));
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("scores.store")));
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
+}
+
+TEST_F(DeviceStoreTest, WhileAnotherGameWritesInTheFolderNothingIsWrittenAndThatIsSaidOnce) {
+    folder.write("scores.store", amf::encode(amf::Dictionary{{{"key", 57}}}));
+    folder.write("damaged.store", "garbage");
+    const std::vector<std::string> before = fileNames();
+    // Another open file in this process stands for another game.
+    ASSERT_TRUE(file::lockForTheRun(folder.path() / DeviceStore::LOCK_FILE));
+
+    DeviceStore store("scores");
+    EXPECT_EQ(store.get("key").asInt(), 57);
+    store.set("key", 58);
+    EXPECT_FALSE(store.flush());
+    store.setAside("the key is damaged");
+    EXPECT_FALSE(save("others", 1));
+    EXPECT_TRUE(DeviceStore("damaged").isEmpty());
+
+    EXPECT_EQ(fileNames(), before);
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
+    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("Another game"), HasSubstr(folder.path().string())),
+                                       HasSubstr("damaged.store, which is left as it is")));
+}
+
 TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
     const fs::path store = folder.path() / "scores.store";
     fs::create_symlink(store, store);
@@ -175,6 +245,23 @@ TEST_F(DeviceStoreTest, AStoreWithADamagedValueKeepsACopyOfItsBytes) {
     EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 0);
     EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("scores.store.damaged1"), HasSubstr("the key is damaged")),
                                        HasSubstr("scores.store.damaged2")));
+}
+
+TEST_F(DeviceStoreTest, TheCopyHoldsTheBytesThatWereReadWhateverWasWrittenSince) {
+    // Another encoder may write 57 in two bytes where one will do.
+    Bytes stored = amf::encode(amf::Dictionary{{{"key", 57}}});
+    const auto number = std::ranges::search(stored, Bytes{0x04, 57});
+    ASSERT_FALSE(number.empty());
+    stored.insert(number.begin() + 1, 0x80);
+    folder.write("scores.store", stored);
+
+    DeviceStore store("scores");
+    ASSERT_EQ(store.get("key").asInt(), 57);
+    ASSERT_TRUE(store.flush());
+    ASSERT_NE(file::read(folder.path() / "scores.store"), stored);
+    store.setAside("the key is damaged");
+
+    EXPECT_EQ(file::read(folder.path() / "scores.store.damaged1"), stored);
 }
 
 TEST_F(DeviceStoreTest, AStoreThatCannotBeSetAsideIsNotOverwritten) {
