@@ -1,7 +1,5 @@
 #include "framework/save/LocalStoreSaveMethod.hpp"
 
-#include "platform/storage/DeviceStore.hpp"
-
 #include <algorithm>
 
 namespace pm {
@@ -24,7 +22,11 @@ std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
     const amf::Value stored = store.get(SLOTS_PROPERTY);
     if (!isSlotList(stored)) {
         store.setAside("its save slots are not a list of byte arrays");
+    } else if (stored.isNull() && !store.isEmpty()) {
+        // Most likely a misspelt key, which would keep the record beside an empty list from now on.
+        store.setAside(std::string("it holds values but no ") + SLOTS_PROPERTY);
     }
+    _loaded = store;
     store.flush();
 
     SaveSlots slots;
@@ -43,7 +45,10 @@ void LocalStoreSaveMethod::saveSlots(const SaveSlots& slots) {
 }
 
 void LocalStoreSaveMethod::setAside(std::string_view reason) {
-    DeviceStore(location).setAside(reason);
+    if (!_loaded) {
+        _loaded.emplace(location);
+    }
+    _loaded->setAside(reason);
 }
 
 } // namespace pm

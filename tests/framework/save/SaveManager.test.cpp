@@ -1,6 +1,7 @@
 #include "framework/save/SaveManager.hpp"
 
 #include "framework/save/LocalStoreSaveMethod.hpp"
+#include "platform/amf/Amf.hpp"
 #include "platform/storage/DeviceStore.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
@@ -8,6 +9,8 @@
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace pm {
 namespace {
@@ -111,6 +114,37 @@ TEST_F(SaveManagerTest, ASlotThatItsReaderFindsDamagedIsKeptBeforeTheNextSave) {
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("slot 0 is damaged")));
     SaveManager::loadAllSlots();
     EXPECT_EQ(SaveManager::loadFromSlot(0)->bytes, Bytes{3});
+}
+
+TEST_F(SaveManagerTest, AStoreWithValuesButNoSlotsIsKeptBeforeTheNextSave) {
+    DeviceStore store("saveData");
+    store.set("saveslots", amf::Array{{blockOf({1, 2})}});
+    ASSERT_TRUE(store.flush());
+    const Bytes before = file::read(folder.path() / "saveData.store");
+    const test::DiagnosticLog log;
+
+    EXPECT_EQ(SaveManager::loadFromSlot(0), nullptr);
+    SaveManager::saveToSlot(blockOf({3}), 0);
+
+    EXPECT_EQ(file::read(folder.path() / "saveData.store.damaged1"), before);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("no saveSlots")));
+    SaveManager::loadAllSlots();
+    SaveManager::saveToSlot(blockOf({4}), 0);
+    EXPECT_FALSE(exists(folder.path() / "saveData.store.damaged2"));
+}
+
+TEST_F(SaveManagerTest, TheCopyOfADamagedSlotHoldsTheBytesThatWereReadBeforeTheStoreWasWritten) {
+    // Another encoder may write a byte array's length in more bytes than it needs.
+    Bytes stored = amf::encode(amf::Dictionary{{{"saveSlots", amf::Array{{blockOf({1, 2})}}}}});
+    const auto length = std::ranges::search(stored, Bytes{0x0C, 2 << 1 | 1, 1, 2});
+    ASSERT_FALSE(length.empty());
+    stored.insert(length.begin() + 1, 0x80);
+    folder.write("saveData.store", stored);
+
+    EXPECT_EQ(SaveManager::loadFromSlot(0)->bytes, (Bytes{1, 2}));
+    SaveManager::setAside("slot 0 is damaged");
+
+    EXPECT_EQ(file::read(folder.path() / "saveData.store.damaged1"), stored);
 }
 
 } // namespace
