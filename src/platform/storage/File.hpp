@@ -18,7 +18,8 @@ enum class Refusal { pipe = 1, device, socket, tooLarge };
 
 /// The category of `Refusal`. Its messages say why, as in "it is a pipe, not a regular file".
 [[nodiscard]] const std::error_category& refusals();
-[[nodiscard]] std::error_code make_error_code(Refusal refusal);
+/// Named as the standard library looks for it, so that a `Refusal` converts to a `std::error_code`.
+[[nodiscard]] std::error_code make_error_code(Refusal refusal); // NOLINT(readability-identifier-naming)
 
 /// Whether a file or a folder is there. It never throws.
 [[nodiscard]] bool exists(const std::filesystem::path& path);
