@@ -14,7 +14,7 @@ inline constexpr std::size_t MAX_READ_BYTES = std::size_t{64} << 20;
 
 /// Why `read` refuses what is at a path without reading it: codes of `refusals()`. A folder is refused with the
 /// system's own `EISDIR`.
-enum class Refusal { pipe = 1, device, socket, tooLarge };
+enum class Refusal { PIPE = 1, DEVICE, SOCKET, TOO_LARGE };
 
 /// The category of `Refusal`. Its messages say why, as in "it is a pipe, not a regular file".
 [[nodiscard]] const std::error_category& refusals();

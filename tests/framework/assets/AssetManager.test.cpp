@@ -97,9 +97,9 @@ TEST_F(AssetManagerTest, AnAssetThatIsThereButCannotBeReadSaysWhyAndWhereItsFile
 
     std::vector<std::tuple<std::string, std::string, std::error_code>> cases{
         {"hud/hud.xml", "assets/xml/hud/hud.xml", std::make_error_code(std::errc::is_a_directory)},
-        {"pipe.xml", "assets/xml/pipe.xml", file::Refusal::pipe},
-        {"zero.xml", "assets/xml/zero.xml", file::Refusal::device},
-        {"huge.xml", "assets/xml/huge.xml", file::Refusal::tooLarge}};
+        {"pipe.xml", "assets/xml/pipe.xml", file::Refusal::PIPE},
+        {"zero.xml", "assets/xml/zero.xml", file::Refusal::DEVICE},
+        {"huge.xml", "assets/xml/huge.xml", file::Refusal::TOO_LARGE}};
     if (::access((install.path() / "assets/xml/locked.xml").c_str(), R_OK) != 0) { // Not so for the superuser.
         cases.emplace_back("locked.xml", "assets/xml/locked.xml", std::make_error_code(std::errc::permission_denied));
         cases.emplace_back("closed/inside.xml", "assets/xml/closed/inside.xml",

@@ -28,15 +28,15 @@ TEST_F(FileTest, ReadsOnlyRegularFilesOfAtMostTheLimit) {
         std::error_code refusal;
     };
     const Case cases[] = {
-        {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, file::Refusal::pipe},
+        {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, file::Refusal::PIPE},
         {"link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); },
-         file::Refusal::device},
+         file::Refusal::DEVICE},
         {"sparse file past the limit",
          [](const fs::path& path) {
              file::write(path, {});
              fs::resize_file(path, file::MAX_READ_BYTES + 1);
          },
-         file::Refusal::tooLarge},
+         file::Refusal::TOO_LARGE},
         {"folder", [](const fs::path& path) { fs::create_directory(path); },
          std::make_error_code(std::errc::is_a_directory)},
     };
@@ -52,7 +52,7 @@ TEST_F(FileTest, ReadsOnlyRegularFilesOfAtMostTheLimit) {
 
     EXPECT_EQ(asText(file::read(at("file"), 4)), "abcd");
     EXPECT_THROW((void)file::read(at("file"), 3), std::system_error);
-    EXPECT_EQ(std::error_code(file::Refusal::pipe).message(), "it is a pipe, not a regular file");
+    EXPECT_EQ(std::error_code(file::Refusal::PIPE).message(), "it is a pipe, not a regular file");
 }
 
 TEST_F(FileTest, TheTemporaryFileIsMadeAnewWhateverIsInItsPlace) {

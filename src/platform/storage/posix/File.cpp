@@ -32,13 +32,13 @@ public:
 
     [[nodiscard]] std::string message(int code) const override {
         switch (static_cast<Refusal>(code)) {
-        case Refusal::pipe:
+        case Refusal::PIPE:
             return "it is a pipe, not a regular file";
-        case Refusal::device:
+        case Refusal::DEVICE:
             return "it is a device, not a regular file";
-        case Refusal::socket:
+        case Refusal::SOCKET:
             return "it is a socket, not a regular file";
-        case Refusal::tooLarge:
+        case Refusal::TOO_LARGE:
             return "it is too large to be one of the game's files";
         }
         return "it is not a regular file";
@@ -53,16 +53,16 @@ public:
 void refuseUnlessReadable(const fs::path& path, const struct stat& status, std::size_t maxBytes) {
     if (S_ISREG(status.st_mode)) {
         if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-            fail(Refusal::tooLarge, "read", path);
+            fail(Refusal::TOO_LARGE, "read", path);
         }
         return;
     }
     if (S_ISDIR(status.st_mode)) {
         fail(std::make_error_code(std::errc::is_a_directory), "read", path);
     }
-    fail(S_ISFIFO(status.st_mode)   ? Refusal::pipe
-         : S_ISSOCK(status.st_mode) ? Refusal::socket
-                                    : Refusal::device,
+    fail(S_ISFIFO(status.st_mode)   ? Refusal::PIPE
+         : S_ISSOCK(status.st_mode) ? Refusal::SOCKET
+                                    : Refusal::DEVICE,
          "read", path);
 }
 
@@ -92,7 +92,7 @@ public:
         std::array<std::uint8_t, CHUNK_BYTES> chunk{};
         while (const auto length = attempt("read", [&] { return ::read(_descriptor, chunk.data(), chunk.size()); })) {
             if (static_cast<std::size_t>(length) > maxBytes - bytes.size()) {
-                fail(Refusal::tooLarge, "read", _path);
+                fail(Refusal::TOO_LARGE, "read", _path);
             }
             bytes.insert(bytes.end(), chunk.data(), chunk.data() + length);
         }
