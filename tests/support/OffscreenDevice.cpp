@@ -4,12 +4,15 @@
 #include <link.h>
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace pm::test {
 namespace {
 
-SdlWindow openWindow(PixelSize size) {
+SdlWindow openWindow(PixelSize size, const char* driver) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return {"Test", size.width, size.height};
 }
@@ -30,8 +33,14 @@ void keepLibrariesLoaded() {
 
 } // namespace
 
-OffscreenDevice::OffscreenDevice(PixelSize size) : _window(openWindow(size)), _device(_window.handle()) {
+OffscreenDevice::OffscreenDevice(PixelSize size, const char* driver)
+    : _window(openWindow(size, driver)), _device(_window.handle()) {
     keepLibrariesLoaded();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&_device.renderer(), &info) != 0 || std::string_view(info.name) != driver) {
+        throw std::runtime_error(std::string("The renderer ") + driver + " was asked for, and " +
+                                 (info.name ? info.name : SDL_GetError()) + " was given");
+    }
     resize(size);
 }
 

@@ -8,7 +8,8 @@ namespace pm::test {
 /// The real device on a window that needs no display. Such a window cannot grow, so it draws into a texture instead.
 class OffscreenDevice {
 public:
-    explicit OffscreenDevice(PixelSize size);
+    /// Draws through the renderer of SDL that `driver` names, whatever the environment asks for.
+    OffscreenDevice(PixelSize size, const char* driver);
 
     [[nodiscard]] gpu::Device& device() { return _device; }
 

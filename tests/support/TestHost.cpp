@@ -89,7 +89,7 @@ struct TestHost::Seams {
         window.pixels = {options.width, options.height};
         window.languages = options.languages;
         if (options.rendering == Rendering::REAL) {
-            offscreen.emplace(window.pixels);
+            offscreen.emplace(window.pixels, options.renderer == Renderer::SOFTWARE ? "software" : "opengl");
         }
         counting.emplace(device());
     }

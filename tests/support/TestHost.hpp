@@ -17,10 +17,17 @@ enum class Rendering {
     REAL  ///< The real renderer, on a window that needs no display. It too draws only when it is asked to.
 };
 
+/// The renderers of SDL that a desktop may end up with.
+enum class Renderer {
+    OPENGL,  ///< Where the desktop has working OpenGL.
+    SOFTWARE ///< SDL's own, which cannot blend premultiplied colours, and so shows the pixel under each sample.
+};
+
 struct HostOptions {
     int width = 1280;
     int height = 720;
     Rendering rendering = Rendering::NONE;
+    Renderer renderer = Renderer::OPENGL; ///< The one that `Rendering::REAL` draws through.
     std::uint64_t seed = 1;
     std::vector<std::string> languages = {"en-GB"};
     std::filesystem::path userData = {}; ///< Empty for a fresh temporary folder.

@@ -8,8 +8,8 @@
 #include "platform/bitmap/Png.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/TempFolder.hpp"
-#include "support/TestHost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -94,10 +94,11 @@ private:
 };
 
 struct GpuGameBaseTest : testing::Test {
-    test::TestHost host{{.width = 400, .height = 200, .rendering = test::Rendering::REAL}};
+    test::TestHost host;
     test::TempFolder install;
 
-    GpuGameBaseTest() {
+    explicit GpuGameBaseTest(test::Renderer renderer = test::Renderer::OPENGL)
+        : host({.width = 400, .height = 200, .rendering = test::Rendering::REAL, .renderer = renderer}) {
         Folders::setInstall(install.path());
         addAtlas("red", RED);
         addAtlas("blue", BLUE);
@@ -121,6 +122,13 @@ struct GpuGameBaseTest : testing::Test {
     }
 };
 
+/// Where the pictures are compared.
+struct GpuGameBaseDrawn : GpuGameBaseTest, test::OnEachRenderer {
+    GpuGameBaseDrawn() : GpuGameBaseTest(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, GpuGameBaseDrawn, test::EACH_RENDERER, test::nameOfRenderer);
+
 TEST_F(GpuGameBaseTest, StartUpWaitsForTheStageSizeAndThenRunsItsSevenSteps) {
     install.write("dev.txt", "");
     const auto& game = host.launch<TestGame>();
@@ -137,7 +145,7 @@ TEST_F(GpuGameBaseTest, AnInstallWithoutTheMarkerIsNoDevEnvironment) {
     EXPECT_FALSE(start().isDevEnvironment);
 }
 
-TEST_F(GpuGameBaseTest, ScreensSwapThroughATransitionAndReleaseTheirAtlases) {
+TEST_P(GpuGameBaseDrawn, ScreensSwapThroughATransitionAndReleaseTheirAtlases) {
     ScreenManager& screens = *start()._screenManager;
     const auto red = std::make_shared<TileScreen>("red", Rectangle{-100, -50, 100, 100});
     const auto blue = std::make_shared<TileScreen>("blue", Rectangle{-100, -50, 200, 100});
@@ -205,7 +213,7 @@ TEST_F(GpuGameBaseTest, AScreenThatOnlyAddsAtlasesEntersOnceTheyAreAdded) {
     EXPECT_FALSE(TextureManager::hasAddedAtlas("red"));
 }
 
-TEST_F(GpuGameBaseTest, BothLayersShowDesignCoordinatesBetweenTheBarsAtEveryWindowSize) {
+TEST_P(GpuGameBaseDrawn, BothLayersShowDesignCoordinatesBetweenTheBarsAtEveryWindowSize) {
     ScreenManager& screens = *start()._screenManager;
     screens.pushScreen(std::make_shared<TileScreen>("red", Rectangle{0, 0, 5000, 5000}));
     host.advance(100);

@@ -4,7 +4,7 @@
 #include "platform/bitmap/Png.hpp"
 #include "platform/gpu/CompressedPage.hpp"
 #include "platform/gpu/Layer.hpp"
-#include "support/TestHost.hpp"
+#include "support/EachRenderer.hpp"
 
 #include <gmock/gmock.h>
 
@@ -376,12 +376,14 @@ TEST_F(TextureManagerTest, NoBatchHangs) {
     }
 }
 
-class TextureManagerDrawn : public TextureManagerTest {
+class TextureManagerDrawn : public TextureManagerTest, public test::OnEachRenderer {
 protected:
-    TextureManagerDrawn() : TextureManagerTest({.width = 32, .height = 32, .rendering = test::Rendering::REAL}) {}
+    TextureManagerDrawn() : TextureManagerTest(drawn({.width = 32, .height = 32})) {}
 };
 
-TEST_F(TextureManagerDrawn, EveryTierAndScaleShowsTheSamePictureAlsoAfterALostContext) {
+INSTANTIATE_TEST_SUITE_P(Renderers, TextureManagerDrawn, test::EACH_RENDERER, test::nameOfRenderer);
+
+TEST_P(TextureManagerDrawn, EveryTierAndScaleShowsTheSamePictureAlsoAfterALostContext) {
     constexpr Argb RED = 0xFFFF0000;
     gpu::Layer::handleLostContext = true;
     gpu::Layer layer(host.stage(), std::make_shared<gpu::Sprite>());

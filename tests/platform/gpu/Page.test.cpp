@@ -2,14 +2,12 @@
 
 #include "platform/gpu/Image.hpp"
 #include "platform/gpu/Layer.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/Pictures.hpp"
-#include "support/TestHost.hpp"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string_view>
 
 namespace pm::gpu {
 namespace {
@@ -29,17 +27,12 @@ Bitmap hillside() {
 constexpr Argb SKY = 0xFF4FB3E8;
 
 /// A picture drawn through each of SDL's renderers that a desktop may end up with.
-class PageTest : public testing::TestWithParam<const char*> {
+class PageTest : public testing::Test, public test::OnEachRenderer {
 protected:
     PageTest() {
         layer.start();
         host.runFrames();
         root->addChild(std::make_shared<Image>(Texture::fromColor(SIDE, SIDE, SKY)));
-    }
-
-    static test::HostOptions options() {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
-        return {.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL};
     }
 
     struct Placement {
@@ -59,13 +52,12 @@ protected:
         return shot;
     }
 
-    test::TestHost host{options()};
+    test::TestHost host{drawn({.width = SIDE, .height = SIDE})};
     SpritePtr root = std::make_shared<Sprite>();
     Layer layer{host.stage(), root};
 };
 
-INSTANTIATE_TEST_SUITE_P(Renderers, PageTest, testing::Values("opengl", "software"),
-                         [](const auto& driver) { return driver.param; });
+INSTANTIATE_TEST_SUITE_P(Renderers, PageTest, test::EACH_RENDERER, test::nameOfRenderer);
 
 /// Under a renderer that does not filter, whether each pixel of an upright picture's place shows the pixel of the
 /// picture under its centre over the sky, or one beside that: the renderer takes the corners of what it copies to whole
@@ -105,7 +97,6 @@ testing::AssertionResult showsPicture(const Bitmap& shot, const Bitmap& picture,
 }
 
 TEST_P(PageTest, SkippingTheClearPartsLeavesThePictureAsItWas) {
-    const bool filters = std::string_view(GetParam()) != "software";
     const TexturePtr whole = Texture::fromBitmap(hillside());
     const TexturePtr skipping = Texture::fromBitmap(hillside(), {.skipsClearParts = true});
     const std::vector<Placement> placements{
@@ -115,7 +106,7 @@ TEST_P(PageTest, SkippingTheClearPartsLeavesThePictureAsItWas) {
         SCOPED_TRACE(testing::Message() << "scale " << placement.scale << " at " << placement.position.x << ", "
                                         << placement.position.y << ", turned " << placement.rotation);
         const Bitmap banded = show(skipping, placement);
-        if (filters || placement.rotation != 0) {
+        if (filters() || placement.rotation != 0) {
             // Where a pixel's sample falls between two pixels of the picture, the parts may round it differently.
             EXPECT_TRUE(test::samePicture(banded, show(whole, placement), 1));
         } else {

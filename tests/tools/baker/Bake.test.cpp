@@ -7,8 +7,8 @@
 #include "platform/gpu/Layer.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/TempFolder.hpp"
-#include "support/TestHost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ void expectNear(const Rectangle& actual, const Rectangle& expected, double toler
 }
 
 /// What the build baked, loaded as the game loads it and drawn by the real renderer.
-class BakeTest : public testing::Test {
+class BakeTest : public testing::Test, public test::OnEachRenderer {
 protected:
     void SetUp() override {
         _root->setPosition({WIDTH / 2.0, HEIGHT / 2.0});
@@ -88,7 +88,7 @@ private:
         ASSERT_TRUE(TextureManager::hasLoadedAtlas(atlas)) << TextureManager::getLoadError(atlas).value_or(atlas);
     }
 
-    test::TestHost _host{{.width = WIDTH, .height = HEIGHT, .rendering = test::Rendering::REAL}};
+    test::TestHost _host{drawn({.width = WIDTH, .height = HEIGHT})};
     gpu::SpritePtr _root = std::make_shared<gpu::Sprite>();
     gpu::Layer _layer{_host.stage(), _root};
 };
@@ -137,7 +137,9 @@ std::vector<Part> addressedParts() {
     return parts;
 }
 
-TEST_F(BakeTest, AnimationsHoldEveryTimelineThatTheGameAddresses) {
+INSTANTIATE_TEST_SUITE_P(Renderers, BakeTest, test::EACH_RENDERER, test::nameOfRenderer);
+
+TEST_P(BakeTest, AnimationsHoldEveryTimelineThatTheGameAddresses) {
     for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         FlAnPlayer player = play(animation);
         for (const Part& part : addressedParts()) {
@@ -169,7 +171,7 @@ std::size_t countPictures(const FlAnClip& clip) {
     return pictures.size();
 }
 
-TEST_F(BakeTest, AtlasesHoldEveryPictureOfTheirAnimations) {
+TEST_P(BakeTest, AtlasesHoldEveryPictureOfTheirAnimations) {
     for (const Animation& animation : {LOADING, ARROW, BALL, KICKER, HUD, SKY}) {
         const ImageList images = TextureManager::getImageList(animation.atlas, animation.prefix);
         ASSERT_NE(images, nullptr) << animation.file;
@@ -177,7 +179,7 @@ TEST_F(BakeTest, AtlasesHoldEveryPictureOfTheirAnimations) {
     }
 }
 
-TEST_F(BakeTest, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
+TEST_P(BakeTest, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
     std::vector<std::pair<std::string, Point>> sizes = {{"goal", {72, 410}}, {"tee", {10, 18}}};
     for (const std::string name : {"score1", "score2", "score3", "score4", "score5"}) {
         sizes.emplace_back(name, Point{64, 120});
@@ -192,7 +194,7 @@ TEST_F(BakeTest, SingleTexturesHaveTheSizesThatTheirPivotsAssume) {
     }
 }
 
-TEST_F(BakeTest, TenDigitsAreTenPictures) {
+TEST_P(BakeTest, TenDigitsAreTenPictures) {
     FlAnPlayer hud = play(HUD);
     for (const std::string number : {"top.score", "top.best", "menu", "menu.best"}) {
         hud.setVisible(number.starts_with("menu"), "menu");
@@ -206,7 +208,7 @@ TEST_F(BakeTest, TenDigitsAreTenPictures) {
     }
 }
 
-TEST_F(BakeTest, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
+TEST_P(BakeTest, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
     const std::vector<std::pair<std::string, Rectangle>> buttons = {{"menu.playAgainBtn", {-275, -120, 550, 150}},
                                                                     {"menu.achievementsBtn", {-170, 60, 340, 110}},
                                                                     {"menu.leaderboardsBtn", {-170, 180, 340, 110}},
@@ -222,7 +224,7 @@ TEST_F(BakeTest, ButtonsFillTheirClickRectanglesAndSinkWhenPressed) {
     }
 }
 
-TEST_F(BakeTest, MuteIconAndLogoLandInTheBottomCorners) {
+TEST_P(BakeTest, MuteIconAndLogoLandInTheBottomCorners) {
     FlAnPlayer hud = play(HUD);
     hud.setTransform({0.7, 0, 0, 0.7, -787.33, 6}, "mute");
     hud.setTransform(Matrix::translation(1115, 0), "logo");
@@ -236,7 +238,7 @@ TEST_F(BakeTest, MuteIconAndLogoLandInTheBottomCorners) {
     EXPECT_TRUE(isInside(areaOf(hud, "logo"), {450, 300, 185, 55}));
 }
 
-TEST_F(BakeTest, HintsShowNothingOnTheFramesWhereTheyRest) {
+TEST_P(BakeTest, HintsShowNothingOnTheFramesWhereTheyRest) {
     FlAnPlayer hud = play(HUD);
     hud.setVisible(false, "menu");
     EXPECT_TRUE(areaOf(hud, "teach").isEmpty());
@@ -249,7 +251,7 @@ TEST_F(BakeTest, HintsShowNothingOnTheFramesWhereTheyRest) {
     }
 }
 
-TEST_F(BakeTest, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
+TEST_P(BakeTest, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
     FlAnPlayer ball = play(BALL);
     ball.gotoAndStop(20, "inner");
     expectNear(areaOf(ball, ""), {-13, -20, 26, 56}, 1.5);
@@ -263,7 +265,7 @@ TEST_F(BakeTest, BallIsCentredOnItsBodyOnceTheTitleHasLeft) {
     EXPECT_NEAR(area.centre().y / ZOOM, 0, 0.2);
 }
 
-TEST_F(BakeTest, SkyReachesFarPastTheViewport) {
+TEST_P(BakeTest, SkyReachesFarPastTheViewport) {
     FlAnPlayer sky = play(SKY);
     expectNear(areaOf(sky, "", Matrix::scaling(WIDTH / 8000.0, HEIGHT / 8000.0)), Rectangle::centred(WIDTH, HEIGHT), 0);
 }

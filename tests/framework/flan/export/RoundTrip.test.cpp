@@ -8,8 +8,8 @@
 #include "platform/gpu/Layer.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/Authoring.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/TempFolder.hpp"
-#include "support/TestHost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,11 @@ constexpr Matrix TO_WINDOW = Matrix::translation(WINDOW_PIXELS / 2.0, WINDOW_PIX
 // softer. Both limits are in levels of 255, of the channel that differs most.
 constexpr int MAX_PIXEL_DIFFERENCE = 100;
 constexpr double MAX_MEAN_DIFFERENCE = 0.5;
+
+// A renderer that does not filter shows the picture's pixel under each sample, so an edge may move by half a picture's
+// pixel, which is 1.1 window pixels on the swollen hand, and its own way of filling turned quads moves it by one more.
+// There each pixel is compared with the nearest match among the pixels that the CPU drew this far from it.
+constexpr int UNFILTERED_REACH = 3;
 
 /// A pennant on a pole: taller than it is wide, and like itself under no turn or mirroring.
 display::DisplayObjectPtr makeFlag() {
@@ -106,20 +111,32 @@ int difference(Argb a, Argb b) {
     return most;
 }
 
-void expectAlike(const Bitmap& played, const Bitmap& drawn) {
+/// How far each pixel played is from the nearest match among those drawn within `reach` of it.
+void expectAlike(const Bitmap& played, const Bitmap& drawn, int reach) {
     int largest = 0;
     double sum = 0;
-    for (std::size_t i = 0; i < drawn.pixels().size(); ++i) {
-        const int levels = difference(played.pixels()[i], drawn.pixels()[i]);
-        largest = std::max(largest, levels);
-        sum += levels;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            int levels = 255;
+            for (int near = std::max(y - reach, 0); near <= std::min(y + reach, drawn.height() - 1); ++near) {
+                for (int across = std::max(x - reach, 0); across <= std::min(x + reach, drawn.width() - 1); ++across) {
+                    levels = std::min(levels, difference(played.pixel(x, y), drawn.pixel(across, near)));
+                }
+            }
+            largest = std::max(largest, levels);
+            sum += levels;
+        }
     }
     EXPECT_LE(largest, MAX_PIXEL_DIFFERENCE);
     EXPECT_LE(sum / static_cast<double>(drawn.pixels().size()), MAX_MEAN_DIFFERENCE);
 }
 
-TEST(FlAnRoundTrip, AnExportedScenePlaysOnTheGpuAsTheCpuDrawsIt) {
-    TestHost host({.width = WINDOW_PIXELS, .height = WINDOW_PIXELS, .rendering = Rendering::REAL});
+class FlAnRoundTrip : public testing::Test, public OnEachRenderer {};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, FlAnRoundTrip, EACH_RENDERER, nameOfRenderer);
+
+TEST_P(FlAnRoundTrip, AnExportedScenePlaysOnTheGpuAsTheCpuDrawsIt) {
+    TestHost host(drawn({.width = WINDOW_PIXELS, .height = WINDOW_PIXELS}));
     gpu::Layer layer(host.stage(), std::make_shared<gpu::Sprite>());
     layer.start();
     host.runFrames();
@@ -143,7 +160,7 @@ TEST(FlAnRoundTrip, AnExportedScenePlaysOnTheGpuAsTheCpuDrawsIt) {
         player.render(TO_WINDOW);
         Bitmap drawn = background;
         scene->drawInto(drawn, TO_WINDOW);
-        expectAlike(host.screenshot(), drawn);
+        expectAlike(host.screenshot(), drawn, filters() ? 0 : UNFILTERED_REACH);
 
         player.update(FRAME_MS);
         scene->advanceFrame();

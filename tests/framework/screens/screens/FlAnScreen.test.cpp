@@ -8,8 +8,8 @@
 #include "platform/bitmap/Png.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/ClipBuilder.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/TempFolder.hpp"
-#include "support/TestHost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ public:
     }
 };
 
-class FlAnScreenTest : public testing::Test {
+class FlAnScreenTest : public testing::Test, public test::OnEachRenderer {
 protected:
     FlAnScreenTest() {
         FlAnFormatter::registerClasses();
@@ -85,11 +85,13 @@ protected:
     Argb buttonColour() { return host.screenshot().pixel(170, 100); }
 
     test::TempFolder folder;
-    test::TestHost host{{.width = 320, .height = 180, .rendering = test::Rendering::REAL}};
+    test::TestHost host{drawn({.width = 320, .height = 180})};
     MenuApp& app = host.launch<MenuApp>();
 };
 
-TEST_F(FlAnScreenTest, ButtonAnswersATap) {
+INSTANTIATE_TEST_SUITE_P(Renderers, FlAnScreenTest, test::EACH_RENDERER, test::nameOfRenderer);
+
+TEST_P(FlAnScreenTest, ButtonAnswersATap) {
     FlAnClick::touchMode = true;
     writeMenu("menu/menu", "i");
     const auto screen = std::make_shared<MenuScreen>("menu");
@@ -112,7 +114,7 @@ TEST_F(FlAnScreenTest, ButtonAnswersATap) {
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(FlAnScreenTest, FollowsThePointerAndTheClockOnlyWhileItRuns) {
+TEST_P(FlAnScreenTest, FollowsThePointerAndTheClockOnlyWhileItRuns) {
     writeMenu("menu/menu_pt", "mnu");
     const auto screen = std::make_shared<MenuScreen>("menu", AtlasPrefixes{"mnu", "other"}, "menu_pt");
     show(screen);
@@ -134,7 +136,7 @@ TEST_F(FlAnScreenTest, FollowsThePointerAndTheClockOnlyWhileItRuns) {
     EXPECT_EQ(screen->player().getCurrentFrame("ticker"), frame + 1);
 }
 
-TEST_F(FlAnScreenTest, ButtonMayLeaveTheScreenWhichCanThenBeShownAgain) {
+TEST_P(FlAnScreenTest, ButtonMayLeaveTheScreenWhichCanThenBeShownAgain) {
     writeMenu("menu/menu", "i");
     const auto screen = std::make_shared<MenuScreen>("menu");
     screen->onClick = [&] { app.screens().popScreen(); };
@@ -147,14 +149,14 @@ TEST_F(FlAnScreenTest, ButtonMayLeaveTheScreenWhichCanThenBeShownAgain) {
     EXPECT_EQ(buttonColour(), GREEN);
 }
 
-TEST_F(FlAnScreenTest, EmptyPrefixListDrawsNothing) {
+TEST_P(FlAnScreenTest, EmptyPrefixListDrawsNothing) {
     writeMenu("menu/menu", "i");
     const auto screen = std::make_shared<MenuScreen>("menu", AtlasPrefixes{});
     show(screen);
     EXPECT_EQ(screen->player().graphic->numQuads(), 0);
 }
 
-TEST_F(FlAnScreenTest, QuadCornersReachTheScreenAndLeaveTheSharedImageAsItWas) {
+TEST_P(FlAnScreenTest, QuadCornersReachTheScreenAndLeaveTheSharedImageAsItWas) {
     writeMenu("menu/menu", "i");
     const auto screen = std::make_shared<MenuScreen>("menu");
     show(screen);

@@ -5,7 +5,7 @@
 #include "platform/gpu/Layer.hpp"
 #include "platform/gpu/QuadBatch.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
-#include "support/TestHost.hpp"
+#include "support/EachRenderer.hpp"
 
 #include <gmock/gmock.h>
 
@@ -44,16 +44,11 @@ std::array<Argb, 5> cornersOf(const Bitmap& shot, int x, int y) {
 }
 
 /// Pixels through each of SDL's renderers that a desktop may end up with.
-class SdlDeviceTest : public testing::TestWithParam<const char*> {
+class SdlDeviceTest : public testing::Test, public test::OnEachRenderer {
 protected:
     SdlDeviceTest() {
         layer.start();
         host.runFrames();
-    }
-
-    static test::HostOptions options() {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
-        return {.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL};
     }
 
     Image& show(const TexturePtr& texture, Point position = {}) {
@@ -70,12 +65,11 @@ protected:
         return shape;
     }
 
-    test::TestHost host{options()};
+    test::TestHost host{drawn({.width = SIDE, .height = SIDE})};
     Layer layer{host.stage(), std::make_shared<Sprite>()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Renderers, SdlDeviceTest, testing::Values("opengl", "software"),
-                         [](const auto& driver) { return driver.param; });
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlDeviceTest, test::EACH_RENDERER, test::nameOfRenderer);
 
 TEST_P(SdlDeviceTest, RegionsComeOutRightWhenTrimmedPackedTurnedOrMirrored) {
     const Bitmap picture = quarters();
