@@ -3,8 +3,8 @@
 #include "app/game/CourseChecks.hpp"
 #include "app/game/GamePhysics.hpp"
 #include "platform/gpu/Layer.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/Pictures.hpp"
-#include "support/TestHost.hpp"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +110,7 @@ TEST(Terrain, ThePictureSoftensBothEdgesOfTheBandAndNothingElse) {
 }
 
 /// Shows the terrain in the middle of the window.
-class TerrainOnScreen : public testing::Test {
+class TerrainOnScreen : public testing::Test, public test::OnEachRenderer {
 protected:
     TerrainOnScreen() {
         layer.start();
@@ -131,13 +131,15 @@ protected:
 
     static constexpr int SIDE = 700;
 
-    test::TestHost host{{.width = SIDE, .height = SIDE, .rendering = test::Rendering::REAL}};
+    test::TestHost host{drawn({.width = SIDE, .height = SIDE})};
     gpu::SpritePtr root = std::make_shared<gpu::Sprite>();
     gpu::Layer layer{host.stage(), root};
     Terrain terrain;
 };
 
-TEST_F(TerrainOnScreen, TheSurroundLeavesNoSeamOrTunnelAndCostsNoDrawCall) {
+INSTANTIATE_TEST_SUITE_P(Renderers, TerrainOnScreen, test::EACH_RENDERER, test::nameOfRenderer);
+
+TEST_P(TerrainOnScreen, TheSurroundLeavesNoSeamOrTunnelAndCostsNoDrawCall) {
     // The second course has a pocket in its last row, the third one in its first column.
     for (const auto& [seed, scale] : {std::pair{SEED, 0.05}, {2047135671, 0.5}, {1610170368, 0.4873}}) {
         const Bitmap screen = show(seed, scale);

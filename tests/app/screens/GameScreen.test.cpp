@@ -1,6 +1,7 @@
 #include "framework/audio/Audio.hpp"
 #include "platform/host/Keys.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/EachRenderer.hpp"
 #include "support/Pictures.hpp"
 #include "support/game/GameTest.hpp"
 
@@ -9,9 +10,11 @@ namespace {
 
 using GameScreenTest = test::GameTest;
 
-struct GameScreenDrawn : test::GameTest {
-    GameScreenDrawn() : GameTest({.rendering = test::Rendering::REAL}) {}
+struct GameScreenDrawn : test::GameTest, test::OnEachRenderer {
+    GameScreenDrawn() : GameTest(drawn()) {}
 };
+
+INSTANTIATE_TEST_SUITE_P(Renderers, GameScreenDrawn, test::EACH_RENDERER, test::nameOfRenderer);
 
 TEST_F(GameScreenTest, PauseAndFocusLossHoldTheFlight) {
     start();
@@ -99,7 +102,7 @@ TEST_F(GameScreenTest, SteadyFrameAllocatesNothingAndTakesThreeDrawCalls) {
     EXPECT_EQ(host.draw(), 3);
 }
 
-TEST_F(GameScreenDrawn, GroundAndSkyFillAWindowOfAnyShape) {
+TEST_P(GameScreenDrawn, GroundAndSkyFillAWindowOfAnyShape) {
     constexpr Argb GRASS = 0xFF0E872D;
     const auto isSkyBlue = [](Argb colour) { return (colour & 0xFF) > 0xD0; };
     start();
@@ -118,7 +121,7 @@ TEST_F(GameScreenDrawn, GroundAndSkyFillAWindowOfAnyShape) {
     }
 }
 
-TEST_F(GameScreenDrawn, PictureComesBackAfterALostContext) {
+TEST_P(GameScreenDrawn, PictureComesBackAfterALostContext) {
     startAtTitle();
     host.type(Keys::P);
     const Bitmap before = host.screenshot();
@@ -127,7 +130,7 @@ TEST_F(GameScreenDrawn, PictureComesBackAfterALostContext) {
     EXPECT_TRUE(host.screenshot() == before);
 }
 
-TEST_F(GameScreenDrawn, AResizeWhileTheGameStandsStillDrawsTheWholeHUDForTheNewSize) {
+TEST_P(GameScreenDrawn, AResizeWhileTheGameStandsStillDrawsTheWholeHUDForTheNewSize) {
     constexpr int WIDTH = 1024;
     constexpr int HEIGHT = 768;
     constexpr int SHADE_TOLERANCE = 2;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace pm::gpu {
 namespace {
@@ -48,6 +50,34 @@ double boundaryAt(float coordinate) {
     return std::ceil(static_cast<double>(coordinate) - 0.5);
 }
 
+/// The boundary before a pixel of a page, in texture coordinates. SDL's software renderer takes a rectangle's texture
+/// coordinates times the page's size in single precision to whole pixels by cutting off the fraction, so the coordinate
+/// is the nearest one that does not fall short of the boundary there.
+float pageBoundary(double pixel, int pagePixels) {
+    auto coordinate = static_cast<float>(pixel / pagePixels);
+    while (coordinate * static_cast<float>(pagePixels) < pixel) {
+        coordinate = std::nextafter(coordinate, 2.0F);
+    }
+    return coordinate;
+}
+
+/// The page's pixel under a coordinate, from one boundary to the next.
+std::pair<float, float> pixelOfPage(float coordinate, int pagePixels) {
+    const double pixel = std::clamp(std::floor(static_cast<double>(coordinate) * pagePixels), 0.0, pagePixels - 1.0);
+    return {pageBoundary(pixel, pagePixels), pageBoundary(pixel + 1, pagePixels)};
+}
+
+/// A side whose texture coordinate does not change, which stretches one line of its page's pixels over it, as the same
+/// line from one boundary to the next: where the renderer shows the pixel under each sample, that is the same picture.
+/// SDL's software renderer reads such a side as a source of no pixels, and fills the place with the vertex colour or
+/// draws its triangles out of place. A renderer that filters keeps the one coordinate, which it samples at every pixel.
+Side spanningItsPixel(Side side, int pagePixels) {
+    if (side.pageFrom == side.pageTo) {
+        std::tie(side.pageFrom, side.pageTo) = pixelOfPage(side.pageFrom, pagePixels);
+    }
+    return side;
+}
+
 /// A side of a square quad cut at whole pixels: the same pixels, each showing the same point of the page at its centre.
 /// SDL's software renderer rounds a rectangle's corner and its size each on its own, so that quads that meet at a
 /// fraction of a pixel, like the bands of a picture that skips its clear parts, would leave a line of pixels between
@@ -70,10 +100,8 @@ std::span<const Side> onWholePixels(Side side, int pagePixels, std::array<Side, 
     };
     const auto isOnPage = [](float coordinate) { return coordinate >= 0 && coordinate <= 1; };
     const auto pixelUnder = [&](double position) {
-        const double pixel =
-            std::clamp(std::floor(static_cast<double>(pageAt(position)) * pagePixels), 0.0, pagePixels - 1.0);
-        return Side{static_cast<float>(position - 0.5), static_cast<float>(position + 0.5),
-                    static_cast<float>(pixel / pagePixels), static_cast<float>((pixel + 1) / pagePixels)};
+        const auto [pageFrom, pageTo] = pixelOfPage(pageAt(position), pagePixels);
+        return Side{static_cast<float>(position - 0.5), static_cast<float>(position + 0.5), pageFrom, pageTo};
     };
 
     double start = boundaryAt(side.from);
@@ -127,6 +155,9 @@ public:
     [[nodiscard]] SDL_Texture* get() const { return _texture.get(); }
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
+
+    /// Whether the renderer mixes the page's pixels around each sample, or shows the one under it.
+    [[nodiscard]] bool filters() const { return _isPremultiplied; }
 
     /// The vertex colour that fades this texture.
     [[nodiscard]] SDL_Color fade(float opacity) const {
@@ -210,8 +241,13 @@ void SdlDevice::draw(DeviceTexture& texture, std::span<const Quad> quads) {
         const auto& [first, second, third, last] = quad.corners;
         std::array<Side, 3> columns;
         std::array<Side, 3> rows;
-        for (const Side& across : onWholePixels({first.x, second.x, first.u, second.u}, own.width(), columns)) {
-            for (const Side& down : onWholePixels({first.y, third.y, first.v, third.v}, own.height(), rows)) {
+        const auto forThisTexture = [&](Side side, int pagePixels) {
+            return own.filters() ? side : spanningItsPixel(side, pagePixels);
+        };
+        for (const Side& column : onWholePixels({first.x, second.x, first.u, second.u}, own.width(), columns)) {
+            const Side across = forThisTexture(column, own.width());
+            for (const Side& row : onWholePixels({first.y, third.y, first.v, third.v}, own.height(), rows)) {
+                const Side down = forThisTexture(row, own.height());
                 add({{{{across.from, down.from, across.pageFrom, down.pageFrom},
                        {across.to, down.from, across.pageTo, down.pageFrom},
                        {across.from, down.to, across.pageFrom, down.pageTo},

@@ -12,6 +12,7 @@
 namespace pm::gpu {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 constexpr Argb BLACK = 0xFF000000;
@@ -127,6 +128,40 @@ TEST_P(SdlDeviceTest, TextureCoordinatesPickWhatIsShownAndStayOnThePage) {
     const Bitmap shot = host.screenshot();
     EXPECT_THAT(shot.pixel(3, 1), IsColour(GREEN));
     EXPECT_THAT(shot.pixel(3, 6), IsColour(WHITE));
+}
+
+TEST_P(SdlDeviceTest, ALineOrAPixelOfThePageStretchesOverAQuadThatReachesPastTheWindow) {
+    // Red and blue are the picture's fifth column, blue and white its seventh row.
+    const struct {
+        const char* name;
+        Point topLeft;
+        Point bottomRight;
+        std::array<Argb, 4> corners;
+    } cases[] = {
+        {"a column", {4.5 / 16, 0}, {4.5 / 16, 1}, {RED, RED, BLUE, BLUE}},
+        {"a row", {0, 6.5 / 8}, {1, 6.5 / 8}, {BLUE, WHITE, BLUE, WHITE}},
+        {"a pixel", {12.5 / 16, 1.5 / 8}, {12.5 / 16, 1.5 / 8}, {GREEN, GREEN, GREEN, GREEN}},
+        {"the centre of the first column", {0.5 / 16, 0}, {0.5 / 16, 1}, {RED, RED, BLUE, BLUE}},
+        {"the centre of the last row", {0, 7.5 / 8}, {1, 7.5 / 8}, {BLUE, WHITE, BLUE, WHITE}},
+        {"the centre of the last pixel", {15.5 / 16, 7.5 / 8}, {15.5 / 16, 7.5 / 8}, {WHITE, WHITE, WHITE, WHITE}},
+        {"the first column", {0, 0}, {0, 1}, {RED, RED, BLUE, BLUE}},
+        {"the last row", {0, 1}, {1, 1}, {BLUE, WHITE, BLUE, WHITE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.root()->removeChildren();
+        Image& image = show(Texture::fromBitmap(quarters()), {-30.3, -20.6});
+        image.setSize(80.4, 60);
+        image.setTexCoords(0, c.topLeft);
+        image.setTexCoords(1, {c.bottomRight.x, c.topLeft.y});
+        image.setTexCoords(2, {c.topLeft.x, c.bottomRight.y});
+        image.setTexCoords(3, c.bottomRight);
+        const Bitmap shot = host.screenshot();
+        EXPECT_THAT((std::array{shot.pixel(0, 0), shot.pixel(49, 0), shot.pixel(0, 38), shot.pixel(49, 38)}),
+                    ElementsAre(IsColour(c.corners[0]), IsColour(c.corners[1]), IsColour(c.corners[2]),
+                                IsColour(c.corners[3])));
+        EXPECT_THAT((std::array{shot.pixel(10, 39), shot.pixel(50, 20)}), Each(IsColour(BLACK)));
+    }
 }
 
 TEST_P(SdlDeviceTest, TheStageSizeIsFittedToTheViewPortWhichClips) {
