@@ -1,8 +1,8 @@
 // What showing the game costs the processor, with all threads of the process counted, the graphics driver's among
 // them. The yardstick is a bare window that clears and draws one blended picture over all of it 60 times a second,
-// run in turn with the game: `ratio` is the game's cores against the yardstick's. The title level is to take at most
-// 2.5 times the yardstick; with the focus away nothing moves, and the game is to take under 5% of one core. Both need
-// a display.
+// run in turn with the game: `ratio` is the game's cores against the yardstick's. The title level and the end menu are
+// each to take at most 2.5 times the yardstick. With the focus away nothing moves, and nothing that shows moves under
+// the achievements view held still over the end menu: each is to take under 5% of one core. All need a display.
 
 #include "Common.hpp"
 #include "support/TempFolder.hpp"
@@ -43,6 +43,8 @@ void inTurn(benchmark::internal::Benchmark* drawing) {
 
 BENCHMARK_CAPTURE(againstBareWindow, title, "")->Name("DrawingTitleLevel")->Apply(inTurn);
 BENCHMARK_CAPTURE(againstBareWindow, away, "away")->Name("DrawingFocusAway")->Apply(inTurn);
+BENCHMARK_CAPTURE(againstBareWindow, menu, "menu")->Name("DrawingEndMenu")->Apply(inTurn);
+BENCHMARK_CAPTURE(againstBareWindow, view, "view")->Name("DrawingStillView")->Apply(inTurn);
 
 } // namespace
 } // namespace pm

@@ -1,27 +1,49 @@
 // The real game, up to the first frame of the running title level that has been presented; then it prints its peak
 // memory. With a number of seconds as its argument it plays on for that long instead, and prints how many cores it
-// kept busy meanwhile. With "away" after it, the window loses the focus as the title level shows, and the time is
-// measured from a moment later, once the frames that were under way have been drawn.
+// kept busy meanwhile. A word after the seconds says where it is measured:
+// - "away": the window loses the focus as the title level shows;
+// - "menu": on the end menu, reached by kicking the ball off the course until no shot is left;
+// - "view": with the achievements view open over the end menu, held still.
+// Away from the title, the time is measured from a moment later, once the frames that were under way have been drawn.
 #include "Report.hpp"
 #include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
 #include "app/screens/GameScreen.hpp"
+#include "framework/resize/ResizableStage.hpp"
 #include "platform/host/Launch.hpp"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 namespace pm {
 namespace {
 
-double secondsToPlay = 0;
-bool isAway = false;
+enum class Place { TITLE, AWAY, MENU, VIEW };
 
-/// From the focus loss to the start of the measurement.
+double secondsToPlay = 0;
+Place measuredPlace = Place::TITLE;
+
+/// From the focus loss, the end menu or the view to the start of the measurement.
 constexpr auto SETTLING = std::chrono::milliseconds(250);
+
+/// The end menu's buttons come in, and the view shows, within this.
+constexpr int SHOWING_FRAMES = 60;
+
+/// A kick is tried this often until the end menu shows; a kick while the ball is still under way does nothing.
+constexpr int FRAMES_PER_KICK = 90;
+
+/// In design units.
+constexpr Point MID_AIR{0, -200};
+constexpr Point ACHIEVEMENTS_BUTTON{0, 115};
+
+/// Power and angle of a kick that leaves the course over its left edge, and the drag that gives it.
+constexpr double WILD_POWER = 0.6;
+constexpr double WILD_ANGLE = -0.4;
+constexpr double DRAG_PER_POWER = 500;
 
 /// Shows nothing, and notes that it was asked to.
 class Witness final : public gpu::Sprite {
@@ -34,12 +56,39 @@ private:
     }
 };
 
+Uint32 windowID() {
+    return SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+}
+
 /// As the window system says it when another window takes the focus.
 void loseFocus() {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    event.window.windowID = windowID();
+    SDL_PushEvent(&event);
+}
+
+/// As the window system says it when the mouse's left button goes down, moves with it down, or comes up.
+void pushMouse(Uint32 type, Point design) {
+    const Point onStage = ResizableStage::stageCentre + design * ResizableStage::scale;
+    const int x = static_cast<int>(std::lround(onStage.x));
+    const int y = static_cast<int>(std::lround(onStage.y));
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = windowID();
+        event.motion.state = SDL_BUTTON_LMASK;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = windowID();
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x;
+        event.button.y = y;
+    }
     SDL_PushEvent(&event);
 }
 
@@ -52,6 +101,7 @@ protected:
 
 private:
     void onFrame() {
+        ++_frame;
         if (_meter) {
             if (_meter->elapsedSeconds() >= secondsToPlay) {
                 _meter->reportAndExit();
@@ -64,12 +114,15 @@ private:
             }
             return;
         }
+        if (_isPlaying) {
+            play();
+            return;
+        }
         if (_witness->wasDrawn) {
             onTitleShown();
             return;
         }
-        const auto* screen = dynamic_cast<GameScreen*>(_screenManager->currentScreen().get());
-        if (screen && screen->isRunning) {
+        if (GameScreen* screen = runningScreen()) {
             screen->graphic->addChild(_witness);
         }
     }
@@ -78,24 +131,97 @@ private:
         if (secondsToPlay <= 0) {
             probes::reportAndExit();
         }
-        _measureFrom = std::chrono::steady_clock::now();
-        if (isAway) {
+        if (measuredPlace == Place::MENU || measuredPlace == Place::VIEW) {
+            _isPlaying = true;
+            _stepFrame = _frame;
+            tap(MID_AIR);
+            return;
+        }
+        measureSoon();
+        if (measuredPlace == Place::AWAY) {
             loseFocus();
+        }
+    }
+
+    /// From the title to the end menu, and on to the view.
+    void play() {
+        const int sinceStep = _frame - _stepFrame;
+        const bool isMenuShown = runningScreen()->hud->flAnPlayer.getVisible("menu");
+        if (!isMenuShown) {
+            kickEvery(sinceStep);
+        } else if (!_menuFrame) {
+            _menuFrame = _frame;
+        } else if (_frame - *_menuFrame == SHOWING_FRAMES) {
+            if (measuredPlace == Place::MENU) {
+                measureSoon();
+            } else {
+                tap(ACHIEVEMENTS_BUTTON);
+            }
+        } else if (_frame - *_menuFrame == 2 * SHOWING_FRAMES) {
+            measureSoon();
+        }
+    }
+
+    void kickEvery(int sinceStep) {
+        const Point halfDrag = Point{-std::sin(WILD_ANGLE), std::cos(WILD_ANGLE)} * (WILD_POWER * DRAG_PER_POWER / 2);
+        switch (sinceStep % FRAMES_PER_KICK) {
+        case FRAMES_PER_KICK - 3:
+            pushMouse(SDL_MOUSEBUTTONDOWN, -halfDrag);
+            break;
+        case FRAMES_PER_KICK - 2:
+            pushMouse(SDL_MOUSEMOTION, halfDrag);
+            break;
+        case FRAMES_PER_KICK - 1:
+            pushMouse(SDL_MOUSEBUTTONUP, halfDrag);
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void tap(Point design) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, design);
+        pushMouse(SDL_MOUSEBUTTONUP, design);
+    }
+
+    void measureSoon() {
+        _isPlaying = false;
+        _measureFrom = std::chrono::steady_clock::now();
+        if (measuredPlace != Place::TITLE) {
             *_measureFrom += SETTLING;
         }
     }
 
+    [[nodiscard]] GameScreen* runningScreen() const {
+        auto* screen = dynamic_cast<GameScreen*>(_screenManager->currentScreen().get());
+        return screen && screen->isRunning ? screen : nullptr;
+    }
+
     std::shared_ptr<Witness> _witness = std::make_shared<Witness>();
+    int _frame = 0;
+    bool _isPlaying = false;
+    int _stepFrame = 0;
+    std::optional<int> _menuFrame;
     std::optional<std::chrono::steady_clock::time_point> _measureFrom;
     std::optional<probes::CoreMeter> _meter;
     Connection _frames;
 };
+
+Place placeNamed(std::string_view name) {
+    if (name == "away") {
+        return Place::AWAY;
+    }
+    if (name == "menu") {
+        return Place::MENU;
+    }
+    return name == "view" ? Place::VIEW : Place::TITLE;
+}
 
 } // namespace
 } // namespace pm
 
 int main(int argc, char** argv) {
     pm::secondsToPlay = pm::probes::secondsToPlay(argc, argv);
-    pm::isAway = argc > 2 && std::string_view(argv[2]) == "away";
+    pm::measuredPlace = argc > 2 ? pm::placeNamed(argv[2]) : pm::Place::TITLE;
     return pm::launch<pm::TitleProbe, pm::DeviceProviders>();
 }
