@@ -79,6 +79,27 @@ TEST_F(DeviceProvidersTest, ClosingAViewPressesNothingBeneathIt) {
     EXPECT_FALSE(isShown("menu"));
 }
 
+TEST_F(DeviceProvidersTest, AViewHeldStillIsNotDrawnAgainWhateverMovesBeneathIt) {
+    const auto framesDrawnIn = [this](int frames) {
+        const int before = host.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            host.runFrames();
+            host.draw();
+        }
+        return host.framesDrawn() - before;
+    };
+    startSignedIn();
+    loseGame();
+    EXPECT_GT(framesDrawnIn(60), 0) << "the end menu's kicker breathes";
+    for (const Point button : {ACHIEVEMENTS_BUTTON, LEADERBOARD_BUTTON}) {
+        tap(button);
+        framesDrawnIn(2);
+        EXPECT_EQ(framesDrawnIn(300), 0);
+        host.type(Keys::ESCAPE);
+        EXPECT_GT(framesDrawnIn(2), 0);
+    }
+}
+
 TEST_F(DeviceProvidersTest, SettingsBringTheAdvertTheRatePromptAndAnalytics) {
     test::LoopbackServer server;
     server.listen();

@@ -7,6 +7,8 @@
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "platform/host/Keys.hpp"
 
+#include <cmath>
+
 namespace pm {
 namespace {
 
@@ -14,9 +16,17 @@ namespace {
 constexpr double SHAKE_STIFFNESS = 0.7;
 constexpr double SHAKE_DAMPING = 0.85;
 
+/// Design units, and design units a frame: far less than a pixel. Nearer than this, the spring comes to rest, where it
+/// would otherwise stir the screen by a hair for ever, and a screen that stirs is drawn anew.
+constexpr double SHAKE_REST = 1e-3;
+
 void stepSpring(double& offset, double& speed) {
     speed = (speed - offset * SHAKE_STIFFNESS) * SHAKE_DAMPING;
     offset += speed;
+    if (std::abs(offset) < SHAKE_REST && std::abs(speed) < SHAKE_REST) {
+        offset = 0;
+        speed = 0;
+    }
 }
 
 } // namespace

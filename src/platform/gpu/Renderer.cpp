@@ -1,5 +1,6 @@
 #include "platform/gpu/Renderer.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +8,19 @@ namespace pm::gpu {
 namespace {
 
 Renderer* currentRenderer = nullptr;
+
+/// Whether a quad lies wholly on one side of an area, so that it draws nothing inside it.
+bool isApart(const Quad& quad, const Rectangle& area) {
+    const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad.corners;
+    const auto [left, right] = std::minmax({topLeft.x, topRight.x, bottomLeft.x, bottomRight.x});
+    const auto [top, bottom] = std::minmax({topLeft.y, topRight.y, bottomLeft.y, bottomRight.y});
+    return right <= area.left() || left >= area.right() || bottom <= area.top() || top >= area.bottom();
+}
+
+template <typename T>
+bool areSameFrom(const std::vector<T>& one, std::size_t oneStart, const std::vector<T>& other, std::size_t otherStart) {
+    return std::ranges::equal(std::span(one).subspan(oneStart), std::span(other).subspan(otherStart));
+}
 
 } // namespace
 
@@ -37,6 +51,7 @@ std::unique_ptr<DeviceTexture> Renderer::createTexture(int width, int height) co
 void Renderer::beginFrame() {
     _frame.batches.clear();
     _frame.quads.clear();
+    _frame.cover.reset();
 }
 
 void Renderer::setClip(const std::optional<Rectangle>& area) {
@@ -44,6 +59,10 @@ void Renderer::setClip(const std::optional<Rectangle>& area) {
 }
 
 void Renderer::add(DeviceTexture& texture, const Quad& quad) {
+    // What has moved out of sight, such as a ball that has fallen off the course, changes nothing that shows.
+    if (_frame.clip && isApart(quad, *_frame.clip)) {
+        return;
+    }
     const bool extends = !_frame.batches.empty() && _frame.batches.back().texture == &texture &&
                          _frame.batches.back().clip == _frame.clip;
     if (!extends) {
@@ -53,8 +72,22 @@ void Renderer::add(DeviceTexture& texture, const Quad& quad) {
     _frame.quads.push_back(quad);
 }
 
+void Renderer::addCover(DeviceTexture& texture, const Quad& quad) {
+    _frame.cover = Start{_frame.batches.size(), _frame.quads.size()};
+    _frame.batches.push_back({&texture, texture.content(), _frame.clip, 1});
+    _frame.quads.push_back(quad);
+}
+
+bool Renderer::Frame::looksLike(const Frame& drawn) const {
+    if (!cover || !drawn.cover) {
+        return *this == drawn;
+    }
+    return clip == drawn.clip && areSameFrom(batches, cover->batch, drawn.batches, drawn.cover->batch) &&
+           areSameFrom(quads, cover->quad, drawn.quads, drawn.cover->quad);
+}
+
 void Renderer::endFrame() {
-    _isPresentDue = _mustRedraw || _frame != _drawn;
+    _isPresentDue = _mustRedraw || !_frame.looksLike(_drawn);
     if (_isPresentDue) {
         draw();
         _drawn = _frame; // Into the memory of the frame before, so that a steady run allocates nothing.

@@ -10,7 +10,8 @@ namespace pm::gpu {
 /// Gathers a frame's quads, so that neighbours on one texture are one draw call whichever objects they come from.
 ///
 /// A frame goes to the device only when it differs from the one drawn before, so that a still picture costs the
-/// graphics driver nothing: its textures and their contents, its clips and its quads are held and compared.
+/// graphics driver nothing: its textures and their contents, its clips and its quads are held and compared. What
+/// cannot show makes no difference: quads wholly outside the clip, and all beneath a cover that holds it.
 class Renderer {
 public:
     /// The renderer that was made last, while it lives.
@@ -32,8 +33,12 @@ public:
     void beginFrame();
     void setClip(const std::optional<Rectangle>& area);
 
-    /// The texture must last until the end of the frame.
+    /// The texture must last until the end of the frame. A quad wholly outside the clip is left out.
     void add(DeviceTexture& texture, const Quad& quad);
+
+    /// Adds a quad over all that was added before, such as a view over the game, that holds what lies beneath it:
+    /// while the quad and what follows it stay the same, the frame is not drawn again, whatever moves beneath.
+    void addCover(DeviceTexture& texture, const Quad& quad);
 
     /// Clears the device and draws the frame on it, unless the frame is the one drawn last.
     void endFrame();
@@ -58,12 +63,24 @@ private:
         friend bool operator==(const Batch&, const Batch&) = default;
     };
 
+    /// Where a cover's batches and quads begin.
+    struct Start {
+        std::size_t batch = 0;
+        std::size_t quad = 0;
+
+        friend bool operator==(const Start&, const Start&) = default;
+    };
+
     struct Frame {
         std::vector<Batch> batches;
         std::vector<Quad> quads;
         std::optional<Rectangle> clip; ///< Where the frame leaves it.
+        std::optional<Start> cover;
 
         friend bool operator==(const Frame&, const Frame&) = default;
+
+        /// Whether it shows what the frame drawn last shows. Beneath covers that both have, nothing counts.
+        [[nodiscard]] bool looksLike(const Frame& drawn) const;
     };
 
     void draw();

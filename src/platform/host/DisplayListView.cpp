@@ -28,7 +28,12 @@ void DisplayListView::render() {
         _texture->upload(picture.pixels);
     }
     const Matrix placement = Matrix::scaling(size.width, size.height).then(Matrix::translation(picture.x, picture.y));
-    _renderer.add(*_texture, UNIT_QUAD.placed(placement, 1));
+    const gpu::Quad quad = UNIT_QUAD.placed(placement, 1);
+    if (_isCovering) {
+        _renderer.addCover(*_texture, quad);
+    } else {
+        _renderer.add(*_texture, quad);
+    }
 }
 
 } // namespace pm

@@ -13,12 +13,17 @@ public:
 
     void render();
 
+    /// While the picture covers the game, as a view over it does, what the game shows beneath it is held: it is
+    /// drawn anew only with the picture, or when the window must be drawn again.
+    void setCovering(bool isCovering) { _isCovering = isCovering; }
+
 private:
     Stage& _stage;
     gpu::Renderer& _renderer;
     display::Compositor _compositor;
     std::unique_ptr<gpu::DeviceTexture> _texture;
     PixelSize _textureSize;
+    bool _isCovering = false;
     Connection _contextLost;
 };
 

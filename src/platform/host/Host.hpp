@@ -38,6 +38,11 @@ public:
     int draw();
 
     void exit() { _hasExited = true; }
+
+    /// While the display list covers the game, as a view over it does, what the game shows beneath is not drawn anew:
+    /// it stays as it was until the display list or the window must be drawn again.
+    void setGameCovered(bool isCovered) { _displayList.setCovering(isCovered); }
+
     [[nodiscard]] bool hasExited() const { return _hasExited; }
 
 private:

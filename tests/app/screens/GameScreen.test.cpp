@@ -85,6 +85,14 @@ TEST_F(GameScreenTest, WithoutAnEffectsTrackAWholeGamePlaysInSilence) {
     EXPECT_THAT(host.diagnostics(), testing::Not(testing::Contains(testing::HasSubstr("sfx volume"))));
 }
 
+TEST_F(GameScreenTest, TheKicksJoltComesToRest) {
+    start();
+    kick({0.5, 0.3});
+    EXPECT_NE(screen().graphic->position(), Point{});
+    host.advance(3000);
+    EXPECT_EQ(screen().graphic->position(), Point{});
+}
+
 TEST_F(GameScreenTest, SteadyFrameAllocatesNothingAndTakesThreeDrawCalls) {
     start();
     const auto flyAndCount = [this] {

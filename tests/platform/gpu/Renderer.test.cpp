@@ -38,7 +38,11 @@ protected:
             renderer.add(*texture, quad);
         }
         renderer.setClip(std::nullopt);
-        renderer.add(*above, SQUARE);
+        if (isCover) {
+            renderer.addCover(*above, aboveQuad);
+        } else {
+            renderer.add(*above, aboveQuad);
+        }
         renderer.endFrame();
         renderer.present();
         return device.calls;
@@ -50,6 +54,8 @@ protected:
     std::unique_ptr<DeviceTexture> above = device.createTexture(1, 1);
     std::vector<Quad> quads{SQUARE, SQUARE.placed(Matrix::translation(20, 0), 1)};
     std::optional<Rectangle> clip = VIEW_PORT;
+    Quad aboveQuad = SQUARE;
+    bool isCover = false;
 };
 
 TEST_F(RendererTest, AnUnchangedFrameIsNeitherDrawnNorPresented) {
@@ -78,6 +84,61 @@ TEST_F(RendererTest, AnyChangeInTheFrameDrawsItWhole) {
         show();
         EXPECT_THAT(show(changeOf), testing::StartsWith("clear ")) << change;
         EXPECT_THAT(device.calls, testing::EndsWith("present")) << change;
+        EXPECT_EQ(show(), "") << change;
+    }
+}
+
+TEST_F(RendererTest, WhatLiesWhollyOutsideTheClipIsNeitherDrawnNorCounted) {
+    struct Place {
+        std::string name;
+        Point at;
+        Point step; ///< Each frame.
+    };
+    const std::vector<Place> places{
+        {"below", {0, 50}, {0.5, 3}},
+        {"above", {0, -10}, {0.5, -3}},
+        {"left", {-10, 0}, {-3, 0.5}},
+        {"right", {100, 0}, {3, 0.5}},
+        {"far below", {-1190, 13283}, {-1.5, 44}},
+    };
+    for (const auto& [name, at, step] : places) {
+        quads = {SQUARE, SQUARE.placed(Matrix::translation(at.x, at.y), 1)};
+        renderer.redrawNextFrame();
+        EXPECT_EQ(show(), "clear clip 1 unclip 1 unclip present") << name;
+        EXPECT_EQ(show([&] { quads[1] = quads[1].placed(Matrix::translation(step.x, step.y), 1); }), "") << name;
+    }
+
+    quads = {SQUARE, SQUARE.placed(Matrix::translation(95, 45), 1)};
+    show();
+    EXPECT_EQ(show([&] { quads[1].corners[3].x += 1; }), "clear clip 2 unclip 1 unclip present") << "partly inside";
+}
+
+TEST_F(RendererTest, BeneathACoverNothingCounts) {
+    isCover = true;
+    EXPECT_EQ(show(), "clear clip 2 unclip 1 unclip present");
+    const std::vector<std::pair<std::string, std::function<void()>>> beneath{
+        {"a quad moves", [&] { quads[1].corners[3].x += 0.25F; }},
+        {"a quad goes", [&] { quads.pop_back(); }},
+        {"a quad comes", [&] { quads.push_back(SQUARE); }},
+        {"a texture gets new pixels", [&] { texture->upload({}); }},
+        {"the clip changes",
+         [&] {
+             clip = Rectangle{0, 0, 100, 60};
+         }},
+    };
+    for (const auto& [change, changeOf] : beneath) {
+        EXPECT_EQ(show(changeOf), "") << change;
+    }
+
+    const std::vector<std::pair<std::string, std::function<void()>>> showing{
+        {"the cover moves", [&] { aboveQuad.corners[0].x += 1; }},
+        {"the cover gets new pixels", [&] { above->upload({}); }},
+        {"the cover goes", [&] { isCover = false; }},
+        {"the cover comes", [&] { isCover = true; }},
+        {"the device has lost its picture", [&] { renderer.redrawNextFrame(); }},
+    };
+    for (const auto& [change, changeOf] : showing) {
+        EXPECT_THAT(show(changeOf), testing::StartsWith("clear clip ")) << change;
         EXPECT_EQ(show(), "") << change;
     }
 }

@@ -15,7 +15,8 @@ constexpr double LARGEST_UNIT = 1.0 / 640;
 } // namespace
 
 Overlay::Overlay(Host& host)
-    : _stage(host.stage()),
+    : _host(host),
+      _stage(host.stage()),
       _input(host.input()),
       _connections{_stage.resized.add([this] { refresh(); }), _stage.deactivated.add([this] { refresh(); }),
                    _input.grabbedContact.add([this](const ContactReport& contact) { onContact(contact); }),
@@ -24,6 +25,7 @@ Overlay::Overlay(Host& host)
 Overlay::~Overlay() {
     _stage.overlay().removeChild(*_screen.picture());
     _input.setGrabbed(false);
+    _host.setGameCovered(false);
 }
 
 Connection Overlay::show(View view, std::function<void(Choice)> onClosed) {
@@ -41,6 +43,7 @@ void Overlay::refresh() {
     _card.reset();
     _press.reset();
     _input.setGrabbed(!_requests.empty());
+    _host.setGameCovered(!_requests.empty());
     if (_requests.empty()) {
         return;
     }

@@ -9,7 +9,8 @@
 namespace pm::extensions {
 
 /// Shows views over the dimmed game, one at a time and in the order they were asked for, and meanwhile keeps the input
-/// from the game. Escape and Back close any view; a tap closes one that has no buttons, and a button the others.
+/// from the game, and its picture as it was: what moves beneath a view is not drawn anew while the view stays as it is.
+/// Escape and Back close any view; a tap closes one that has no buttons, and a button the others.
 class Overlay {
 public:
     /// Draws a view. It is called again whenever the window's size changes.
@@ -44,6 +45,7 @@ private:
     void onKeyDown(std::uint32_t keyCode);
     void close(Choice choice);
 
+    Host& _host;
     Stage& _stage;
     InputRouter& _input;
     std::deque<std::unique_ptr<Request>> _requests;
