@@ -143,6 +143,10 @@ void HUD::setMenuOpen(bool isOpen) {
     flAnPlayer.setVisible(!isOpen, "top");
     show("menu", isOpen);
     flAnClick.soloEnabled = isOpen;
+
+    // The menu's shade lies over the whole game, which shows through it only dimly: what stirs beneath it is drawn
+    // with the menu's own next change, and not a frame of its own.
+    graphic->setCovering(isOpen);
 }
 
 void HUD::updateLeaderboardButton() {

@@ -1,6 +1,7 @@
 #include "platform/gpu/QuadBatch.hpp"
 
 #include "platform/gpu/Page.hpp"
+#include "platform/gpu/Renderer.hpp"
 
 namespace pm::gpu {
 
@@ -58,6 +59,9 @@ void QuadBatch::dispose() {
 }
 
 void QuadBatch::renderContent(Renderer& renderer, const Matrix& toWindow, double opacity) const {
+    if (_isCovering) {
+        renderer.beginCover();
+    }
     std::span<const Quad> remaining = _quads;
     for (const Run& run : _runs) {
         for (const Quad& quad : remaining.first(run.length)) {

@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] std::size_t numQuads() const { return _quads.size(); }
 
+    /// While set, the batch covers all that is drawn before it, as a menu over the game does, and holds it: the
+    /// window is drawn anew only when the batch or what follows it changes.
+    void setCovering(bool isCovering) { _isCovering = isCovering; }
+
     /// Where the corners of a quad lie in the batch's space, numbered as in `Image`.
     [[nodiscard]] std::array<Point, 4> quadCorners(std::size_t index) const;
 
@@ -43,6 +47,7 @@ private:
 
     std::vector<Quad> _quads;
     std::vector<Run> _runs;
+    bool _isCovering = false;
 };
 
 using QuadBatchPtr = std::shared_ptr<QuadBatch>;

@@ -63,7 +63,9 @@ void Renderer::add(DeviceTexture& texture, const Quad& quad) {
     if (_frame.clip && isApart(quad, *_frame.clip)) {
         return;
     }
-    const bool extends = !_frame.batches.empty() && _frame.batches.back().texture == &texture &&
+    // A cover begins a batch of its own, so that the frames compare from the same place.
+    const bool isCoverStart = _frame.cover && _frame.cover->batch == _frame.batches.size();
+    const bool extends = !isCoverStart && !_frame.batches.empty() && _frame.batches.back().texture == &texture &&
                          _frame.batches.back().clip == _frame.clip;
     if (!extends) {
         _frame.batches.push_back({&texture, texture.content(), _frame.clip});
@@ -72,10 +74,8 @@ void Renderer::add(DeviceTexture& texture, const Quad& quad) {
     _frame.quads.push_back(quad);
 }
 
-void Renderer::addCover(DeviceTexture& texture, const Quad& quad) {
+void Renderer::beginCover() {
     _frame.cover = Start{_frame.batches.size(), _frame.quads.size()};
-    _frame.batches.push_back({&texture, texture.content(), _frame.clip, 1});
-    _frame.quads.push_back(quad);
 }
 
 bool Renderer::Frame::looksLike(const Frame& drawn) const {

@@ -36,9 +36,10 @@ public:
     /// The texture must last until the end of the frame. A quad wholly outside the clip is left out.
     void add(DeviceTexture& texture, const Quad& quad);
 
-    /// Adds a quad over all that was added before, such as a view over the game, that holds what lies beneath it:
-    /// while the quad and what follows it stay the same, the frame is not drawn again, whatever moves beneath.
-    void addCover(DeviceTexture& texture, const Quad& quad);
+    /// What is added from here on covers all that was added before, as a view or a menu over the game does, and holds
+    /// it: while the cover and what follows it stay the same, the frame is not drawn again, whatever moves beneath. A
+    /// later cover in the frame takes the place of an earlier one.
+    void beginCover();
 
     /// Clears the device and draws the frame on it, unless the frame is the one drawn last.
     void endFrame();

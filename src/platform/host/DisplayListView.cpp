@@ -28,12 +28,10 @@ void DisplayListView::render() {
         _texture->upload(picture.pixels);
     }
     const Matrix placement = Matrix::scaling(size.width, size.height).then(Matrix::translation(picture.x, picture.y));
-    const gpu::Quad quad = UNIT_QUAD.placed(placement, 1);
     if (_isCovering) {
-        _renderer.addCover(*_texture, quad);
-    } else {
-        _renderer.add(*_texture, quad);
+        _renderer.beginCover();
     }
+    _renderer.add(*_texture, UNIT_QUAD.placed(placement, 1));
 }
 
 } // namespace pm

@@ -59,6 +59,34 @@ TEST_F(GameScreenTest, WhilePausedOrAwayThePictureIsNotDrawnAgain) {
     }
 }
 
+TEST_F(GameScreenTest, BeneathTheEndMenuOnlyTheMenuDrawsFrames) {
+    // The ball is carried across the course beneath the shade, and so is drawn somewhere new every frame.
+    const auto framesDrawnWhileTheBallMoves = [this](int frames) {
+        const int before = host.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            screen().ball->body->setPosition({frame * 10.0, 0});
+            screen().ball->body->setVelocity({});
+            host.runFrames();
+            host.draw();
+        }
+        return host.framesDrawn() - before;
+    };
+    start();
+    loseGame();
+    framesDrawnWhileTheBallMoves(60);
+
+    // Only a change of the menu draws a frame.
+    hud().flAnPlayer.stopAll();
+    framesDrawnWhileTheBallMoves(1);
+    EXPECT_EQ(framesDrawnWhileTheBallMoves(60), 0);
+    hud().setScore(hud().score() + 1);
+    EXPECT_EQ(framesDrawnWhileTheBallMoves(60), 1);
+
+    playAgain();
+    hud().flAnPlayer.stopAll();
+    EXPECT_GT(framesDrawnWhileTheBallMoves(60), 50) << "on the new course";
+}
+
 TEST_F(GameScreenTest, WithoutAnEffectsTrackAWholeGamePlaysInSilence) {
     launch();
     runUntil([] { return Audio::sfx != nullptr; });

@@ -39,10 +39,9 @@ protected:
         }
         renderer.setClip(std::nullopt);
         if (isCover) {
-            renderer.addCover(*above, aboveQuad);
-        } else {
-            renderer.add(*above, aboveQuad);
+            renderer.beginCover();
         }
+        renderer.add(isAboveOnTheTextureBeneath ? *texture : *above, aboveQuad);
         renderer.endFrame();
         renderer.present();
         return device.calls;
@@ -56,6 +55,7 @@ protected:
     std::optional<Rectangle> clip = VIEW_PORT;
     Quad aboveQuad = SQUARE;
     bool isCover = false;
+    bool isAboveOnTheTextureBeneath = false;
 };
 
 TEST_F(RendererTest, AnUnchangedFrameIsNeitherDrawnNorPresented) {
@@ -114,32 +114,41 @@ TEST_F(RendererTest, WhatLiesWhollyOutsideTheClipIsNeitherDrawnNorCounted) {
 }
 
 TEST_F(RendererTest, BeneathACoverNothingCounts) {
-    isCover = true;
-    EXPECT_EQ(show(), "clear clip 2 unclip 1 unclip present");
-    const std::vector<std::pair<std::string, std::function<void()>>> beneath{
-        {"a quad moves", [&] { quads[1].corners[3].x += 0.25F; }},
-        {"a quad goes", [&] { quads.pop_back(); }},
-        {"a quad comes", [&] { quads.push_back(SQUARE); }},
-        {"a texture gets new pixels", [&] { texture->upload({}); }},
-        {"the clip changes",
-         [&] {
-             clip = Rectangle{0, 0, 100, 60};
-         }},
-    };
-    for (const auto& [change, changeOf] : beneath) {
-        EXPECT_EQ(show(changeOf), "") << change;
-    }
+    // A cover on the texture of what lies beneath it still holds only what lies beneath.
+    for (const bool onTheTextureBeneath : {false, true}) {
+        SCOPED_TRACE(onTheTextureBeneath ? "on the texture beneath" : "on a texture of its own");
+        isAboveOnTheTextureBeneath = onTheTextureBeneath;
+        quads = {SQUARE, SQUARE.placed(Matrix::translation(20, 0), 1)};
+        clip = VIEW_PORT;
+        isCover = true;
+        EXPECT_EQ(show(), "clear clip 2 unclip 1 unclip present");
+        std::vector<std::pair<std::string, std::function<void()>>> beneath{
+            {"a quad moves", [&] { quads[1].corners[3].x += 0.25F; }},
+            {"a quad goes", [&] { quads.pop_back(); }},
+            {"a quad comes", [&] { quads.push_back(SQUARE); }},
+            {"the clip changes",
+             [&] {
+                 clip = Rectangle{0, 0, 100, 60};
+             }},
+        };
+        if (!onTheTextureBeneath) {
+            beneath.emplace_back("a texture gets new pixels", [&] { texture->upload({}); });
+        }
+        for (const auto& [change, changeOf] : beneath) {
+            EXPECT_EQ(show(changeOf), "") << change;
+        }
 
-    const std::vector<std::pair<std::string, std::function<void()>>> showing{
-        {"the cover moves", [&] { aboveQuad.corners[0].x += 1; }},
-        {"the cover gets new pixels", [&] { above->upload({}); }},
-        {"the cover goes", [&] { isCover = false; }},
-        {"the cover comes", [&] { isCover = true; }},
-        {"the device has lost its picture", [&] { renderer.redrawNextFrame(); }},
-    };
-    for (const auto& [change, changeOf] : showing) {
-        EXPECT_THAT(show(changeOf), testing::StartsWith("clear clip ")) << change;
-        EXPECT_EQ(show(), "") << change;
+        const std::vector<std::pair<std::string, std::function<void()>>> showing{
+            {"the cover moves", [&] { aboveQuad.corners[0].x += 1; }},
+            {"the cover gets new pixels", [&] { (onTheTextureBeneath ? texture : above)->upload({}); }},
+            {"the cover goes", [&] { isCover = false; }},
+            {"the cover comes", [&] { isCover = true; }},
+            {"the device has lost its picture", [&] { renderer.redrawNextFrame(); }},
+        };
+        for (const auto& [change, changeOf] : showing) {
+            EXPECT_THAT(show(changeOf), testing::StartsWith("clear clip ")) << change;
+            EXPECT_EQ(show(), "") << change;
+        }
     }
 }
 
