@@ -80,14 +80,6 @@ TEST_F(DeviceProvidersTest, ClosingAViewPressesNothingBeneathIt) {
 }
 
 TEST_F(DeviceProvidersTest, AViewHeldStillIsNotDrawnAgainWhateverMovesBeneathIt) {
-    const auto framesDrawnIn = [this](int frames) {
-        const int before = host.framesDrawn();
-        for (int frame = 0; frame < frames; ++frame) {
-            host.runFrames();
-            host.draw();
-        }
-        return host.framesDrawn() - before;
-    };
     startSignedIn();
     loseGame();
     EXPECT_GT(framesDrawnIn(60), 0) << "the end menu's kicker breathes";

@@ -37,14 +37,6 @@ TEST_F(GameScreenTest, PauseAndFocusLossHoldTheFlight) {
 
 TEST_F(GameScreenTest, WhilePausedOrAwayThePictureIsNotDrawnAgain) {
     start();
-    const auto framesDrawnIn = [this](int frames) {
-        const int before = host.framesDrawn();
-        for (int frame = 0; frame < frames; ++frame) {
-            host.runFrames();
-            host.draw();
-        }
-        return host.framesDrawn() - before;
-    };
     kick({0.5, 0.3});
     EXPECT_EQ(framesDrawnIn(10), 10) << "in flight";
 
@@ -61,30 +53,25 @@ TEST_F(GameScreenTest, WhilePausedOrAwayThePictureIsNotDrawnAgain) {
 
 TEST_F(GameScreenTest, BeneathTheEndMenuOnlyTheMenuDrawsFrames) {
     // The ball is carried across the course beneath the shade, and so is drawn somewhere new every frame.
-    const auto framesDrawnWhileTheBallMoves = [this](int frames) {
-        const int before = host.framesDrawn();
-        for (int frame = 0; frame < frames; ++frame) {
-            screen().ball->body->setPosition({frame * 10.0, 0});
-            screen().ball->body->setVelocity({});
-            host.runFrames();
-            host.draw();
-        }
-        return host.framesDrawn() - before;
+    int frame = 0;
+    const auto carryTheBall = [&] {
+        screen().ball->body->setPosition({++frame * 10.0, 0});
+        screen().ball->body->setVelocity({});
     };
     start();
     loseGame();
-    framesDrawnWhileTheBallMoves(60);
+    framesDrawnIn(60, carryTheBall);
 
     // Only a change of the menu draws a frame.
     hud().flAnPlayer.stopAll();
-    framesDrawnWhileTheBallMoves(1);
-    EXPECT_EQ(framesDrawnWhileTheBallMoves(60), 0);
+    framesDrawnIn(1, carryTheBall);
+    EXPECT_EQ(framesDrawnIn(60, carryTheBall), 0);
     hud().setScore(hud().score() + 1);
-    EXPECT_EQ(framesDrawnWhileTheBallMoves(60), 1);
+    EXPECT_EQ(framesDrawnIn(60, carryTheBall), 1);
 
     playAgain();
     hud().flAnPlayer.stopAll();
-    EXPECT_GT(framesDrawnWhileTheBallMoves(60), 50) << "on the new course";
+    EXPECT_GT(framesDrawnIn(60, carryTheBall), 50) << "on the new course";
 }
 
 TEST_F(GameScreenTest, WithoutAnEffectsTrackAWholeGamePlaysInSilence) {

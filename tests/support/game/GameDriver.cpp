@@ -140,4 +140,14 @@ void GameDriver::runUntil(const std::function<bool()>& condition) {
     }
 }
 
+int GameDriver::framesDrawnIn(int frames, const std::function<void()>& beforeEach) {
+    const int before = host.framesDrawn();
+    for (int frame = 0; frame < frames; ++frame) {
+        beforeEach();
+        host.runFrames();
+        host.draw();
+    }
+    return host.framesDrawn() - before;
+}
+
 } // namespace pm::test

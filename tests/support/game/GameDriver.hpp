@@ -71,6 +71,11 @@ public:
 
     void runUntil(const std::function<bool()>& condition);
 
+    /// Runs that many frames, each drawn as the host draws it, and answers how many of them reached the window. The
+    /// function runs before each frame.
+    int framesDrawnIn(
+        int frames, const std::function<void()>& beforeEach = [] {});
+
     TestHost host;
 
 private:
