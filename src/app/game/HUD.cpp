@@ -234,9 +234,6 @@ void HUD::resize() {
     const double muteX = PMConfig::MUTE_ON_LEFT ? MUTE_LEFT_X : MUTE_RIGHT_X;
     flAnPlayer.setTransform(Matrix::translation(logoX, bottom), "logo");
     flAnPlayer.setTransform({MUTE_SCALE, 0, 0, MUTE_SCALE, muteX, MUTE_Y + bottom / MUTE_AUTHORED_SCALE}, "mute");
-
-    // A resize may come while the game stands still, and nothing else would draw the parts where they now are.
-    flAnPlayer.render();
 }
 
 } // namespace pm

@@ -62,7 +62,7 @@ private:
     void updateMuteIcon(bool force);
     void updateLeaderboardButton();
 
-    /// Keeps the top and bottom parts at the edges of the viewport, and draws them there at once.
+    /// Keeps the top and bottom parts at the edges of the viewport. The play screen draws them there.
     void resize();
 
     CryptInt _score;

@@ -115,7 +115,8 @@ void GameScreen::createHUD() {
     hud->setShots(HUD::MAX_SHOTS);
     _connections.push_back(hud->onPlayAgain.add([this] { onPlayAgain(); }));
 
-    // After the HUD's own, which draws it anew without the arrow; and also while the frame stands still.
+    // After the HUD has placed its parts for the new size: a resize may come while the game stands still, and no
+    // frame would draw them there.
     _connections.push_back(ResizableStage::resize.add([this] { drawHUD(); }));
 }
 
