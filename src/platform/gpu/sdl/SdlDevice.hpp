@@ -2,10 +2,11 @@
 
 #include "platform/core/Handle.hpp"
 #include "platform/gpu/Device.hpp"
+#include "platform/gpu/sdl/SdlGeometry.hpp"
 
 #include <SDL.h>
 
-#include <vector>
+#include <optional>
 
 namespace pm::gpu {
 
@@ -27,9 +28,12 @@ public:
     void present() override;
 
 private:
+    /// The whole pixels that a draw may fill: those of the clip that lie on the window.
+    [[nodiscard]] SDL_Rect visibleArea() const;
+
     Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    std::optional<SDL_Rect> _clip;
+    SdlGeometry _geometry;
 };
 
 } // namespace pm::gpu

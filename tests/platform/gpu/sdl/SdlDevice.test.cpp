@@ -6,6 +6,7 @@
 #include "platform/gpu/QuadBatch.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
 #include "support/EachRenderer.hpp"
+#include "support/Pictures.hpp"
 
 #include <gmock/gmock.h>
 
@@ -161,6 +162,31 @@ TEST_P(SdlDeviceTest, ALineOrAPixelOfThePageStretchesOverAQuadThatReachesPastThe
                     ElementsAre(IsColour(c.corners[0]), IsColour(c.corners[1]), IsColour(c.corners[2]),
                                 IsColour(c.corners[3])));
         EXPECT_THAT((std::array{shot.pixel(10, 39), shot.pixel(50, 20)}), Each(IsColour(BLACK)));
+    }
+}
+
+TEST_P(SdlDeviceTest, APictureThatReachesFarPastTheWindowShowsThePixelsUnderIt) {
+    // Each pixel of the page a colour of its own, each spread over 20 by 20 of the window's, so that the picture is
+    // some 40,000 pixels on a side. A renderer that made room for all of it would need gigabytes.
+    constexpr int PAGE = 2048;
+    constexpr double SCALE = 20;
+    const auto colourAt = [](int x, int y) {
+        return 0xFF000000 | static_cast<Argb>(x * 37 % 256) << 16 | static_cast<Argb>(y * 53 % 256) << 8 | 0x80;
+    };
+    const Point shownAtTopLeft{1000.3, 1000.6};
+    Image& image = show(Texture::fromBitmap(test::pictureOf(PAGE, PAGE, colourAt)), shownAtTopLeft * -SCALE);
+    image.scaleX = image.scaleY = SCALE;
+
+    const Bitmap shot = host.screenshot();
+    // Each pixel of the page is looked at where it shows nearest its centre, where filtering takes in least of the
+    // pixels around it.
+    for (int row = 1001; row < 1003; ++row) {
+        for (int column = 1001; column < 1003; ++column) {
+            const Point centre = (Point{column + 0.5, row + 0.5} - shownAtTopLeft) * SCALE;
+            const int x = static_cast<int>(std::floor(centre.x));
+            const int y = static_cast<int>(std::floor(centre.y));
+            EXPECT_THAT(shot.pixel(x, y), IsColour(colourAt(column, row))) << "at " << x << ", " << y;
+        }
     }
 }
 

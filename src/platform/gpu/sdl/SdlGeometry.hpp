@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/gpu/Quad.hpp"
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+namespace pm::gpu {
+
+/// The triangles that SDL's renderer is handed for one batch of quads. Only what can show is handed over: a quad is cut
+/// to the area that its pixels may fill, and each pixel left shows the same point of the page as before. So no quad,
+/// however far it reaches past the window, costs a renderer more than the window's own pixels, and SDL's software
+/// renderer, which scales a copy into a surface the size of its whole destination before it clips, never sees one
+/// larger than the window.
+class SdlGeometry {
+public:
+    /// What the quads show, and how the renderer samples it.
+    struct Page {
+        int width = 0; ///< In pixels.
+        int height = 0;
+        bool filters = true; ///< Whether the renderer mixes the pixels around each sample, or shows the one under it.
+    };
+
+    void clear();
+
+    /// Adds a quad, in the window's pixels, cut to `visible`, an area on whole pixels.
+    void add(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
+
+    [[nodiscard]] std::span<const SDL_Vertex> vertices() const { return _vertices; }
+    [[nodiscard]] std::span<const int> indices() const { return _indices; }
+
+private:
+    void addSquare(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
+    void addTurned(const Quad& quad, SDL_Color colour, const SDL_Rect& visible);
+
+    /// The two triangles of the corners, as they are.
+    void addWhole(const Quad& quad, SDL_Color colour);
+
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+} // namespace pm::gpu
