@@ -81,42 +81,64 @@ std::vector<Rectangle> colouredBands(const Bitmap& bitmap) {
     return bands;
 }
 
-/// Whether a quad stands upright and unmirrored on the window, and shows a rectangle of its page the same way.
+/// Whether a quad stands upright and unmirrored on the window, and shows a rectangle of its page the same way, or a
+/// line of it stretched.
 bool isUpright(const Quad& quad) {
     const auto& [topLeft, topRight, bottomLeft, bottomRight] = quad.corners;
     const bool isUprightOnWindow = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
                                    topLeft.x == bottomLeft.x && topRight.x == bottomRight.x && topLeft.x < topRight.x &&
                                    topLeft.y < bottomLeft.y;
     const bool isUprightOnPage = topLeft.v == topRight.v && bottomLeft.v == bottomRight.v &&
-                                 topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.u < topRight.u &&
-                                 topLeft.v < bottomLeft.v;
+                                 topLeft.u == bottomLeft.u && topRight.u == bottomRight.u && topLeft.u <= topRight.u &&
+                                 topLeft.v <= bottomLeft.v;
     return isUprightOnWindow && isUprightOnPage;
 }
 
-/// The part of an upright quad that shows an area of its page, if they meet.
+/// One side of an upright quad, or the part of it that shows a span of its page: where it lies, and what it shows.
+struct Side {
+    double from = 0;
+    double to = 0;
+    double pageFrom = 0;
+    double pageTo = 0;
+};
+
+/// The part of a side that shows a span of its page, if they meet. A side that stretches one line of its page is
+/// shown whole where the span holds that line.
+std::optional<Side> partShowing(const Side& side, double spanFrom, double spanTo) {
+    if (side.pageFrom == side.pageTo) {
+        return side.pageFrom >= spanFrom && side.pageFrom < spanTo ? std::optional(side) : std::nullopt;
+    }
+    const double first = std::max(side.pageFrom, spanFrom);
+    const double last = std::min(side.pageTo, spanTo);
+    if (first >= last) {
+        return std::nullopt;
+    }
+    const auto at = [&](double page) {
+        return side.from + (page - side.pageFrom) / (side.pageTo - side.pageFrom) * (side.to - side.from);
+    };
+    return Side{at(first), at(last), first, last};
+}
+
+/// The part of an upright quad that shows an area of its page, if they meet. Parts that meet are cut at the same
+/// coordinates, so that they meet exactly on the window; so are the parts of quads that show the same rows or columns.
 std::optional<Quad> partShowing(const Quad& quad, const Rectangle& area) {
     const Vertex& topLeft = quad.corners[0];
     const Vertex& bottomRight = quad.corners[3];
-    const double left = std::max<double>(topLeft.u, area.left());
-    const double right = std::min<double>(bottomRight.u, area.right());
-    const double top = std::max<double>(topLeft.v, area.top());
-    const double bottom = std::min<double>(bottomRight.v, area.bottom());
-    if (left >= right || top >= bottom) {
+    const std::optional<Side> across =
+        partShowing({topLeft.x, bottomRight.x, topLeft.u, bottomRight.u}, area.left(), area.right());
+    const std::optional<Side> down =
+        partShowing({topLeft.y, bottomRight.y, topLeft.v, bottomRight.v}, area.top(), area.bottom());
+    if (!across || !down) {
         return std::nullopt;
     }
-    // Parts that meet are cut at the same coordinates, so that they meet exactly on the window.
-    const auto x = [&](double u) {
-        return static_cast<float>(topLeft.x +
-                                  (u - topLeft.u) / (bottomRight.u - topLeft.u) * (bottomRight.x - topLeft.x));
+    const auto corner = [](double x, double y, double u, double v) {
+        return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(u), static_cast<float>(v)};
     };
-    const auto y = [&](double v) {
-        return static_cast<float>(topLeft.y +
-                                  (v - topLeft.v) / (bottomRight.v - topLeft.v) * (bottomRight.y - topLeft.y));
-    };
-    const auto corner = [&](double u, double v) {
-        return Vertex{x(u), y(v), static_cast<float>(u), static_cast<float>(v)};
-    };
-    return Quad{{corner(left, top), corner(right, top), corner(left, bottom), corner(right, bottom)}, quad.alpha};
+    return Quad{{corner(across->from, down->from, across->pageFrom, down->pageFrom),
+                 corner(across->to, down->from, across->pageTo, down->pageFrom),
+                 corner(across->from, down->to, across->pageFrom, down->pageTo),
+                 corner(across->to, down->to, across->pageTo, down->pageTo)},
+                quad.alpha};
 }
 
 /// The area of the parallelogram that a quad's first three corners span in two of their coordinates.

@@ -205,5 +205,33 @@ TEST_P(GameScreenDrawn, AResizeWhileTheGameStandsStillDrawsTheWholeHUDForTheNewS
     }
 }
 
+TEST_P(GameScreenDrawn, TheCourseAndItsSurroundMeetRowForRowWhileTheScreenSettles) {
+    // In this window the jolt of a kick moves the course by fractions of a pixel from frame to frame, until it settles.
+    constexpr int WIDTH = 1400;
+    constexpr int HEIGHT = 700;
+    constexpr int SETTLING_FRAMES = 91;
+    constexpr int FROM_EDGE = 2;
+    start();
+    host.resize(WIDTH, HEIGHT);
+    host.runFrames(2);
+    kick({0.5, 0.3});
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        host.runFrames();
+        const Bitmap shot = host.screenshot();
+        // The sky and the hills behind the course are bluer than its grass.
+        const auto topOfGround = [&](int x) {
+            int y = 0;
+            while (y < HEIGHT && (shot.pixel(x, y) & 0xFF) >= 0xA0) {
+                ++y;
+            }
+            return y;
+        };
+        const gpu::Image& course = *screen().terrain->graphic;
+        const auto left = static_cast<int>(std::floor(course.localToGlobal({0, 0}).x));
+        const auto right = static_cast<int>(std::floor(course.localToGlobal({Terrain::WIDTH_PIXELS, 0}).x));
+        EXPECT_EQ(topOfGround(left - FROM_EDGE), topOfGround(left + FROM_EDGE)) << "left, frame " << frame;
+        EXPECT_EQ(topOfGround(right + FROM_EDGE), topOfGround(right - FROM_EDGE)) << "right, frame " << frame;
+    }
+}
 } // namespace
 } // namespace pm
