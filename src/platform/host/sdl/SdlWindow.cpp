@@ -45,6 +45,11 @@ SdlWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 
+    // SDL's software renderer draws into the window's own buffer. Left to itself, SDL would also copy every frame of
+    // it into a texture of an OpenGL renderer of its own and draw that: two more buffers the size of the window, and
+    // a copy and a draw of the whole window every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool isChosen = asked && *asked;
     if (!isChosen) {
