@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace pm {
 namespace {
 
@@ -30,6 +33,35 @@ TEST(Zlib, RefusesStreamsThatAreCutShortDamagedOrTooLong) {
     EXPECT_THROW((void)zlib::decompress(stream), FormatError);
 
     EXPECT_THROW((void)zlib::decompress(zlib::compress(Bytes(20 << 20))), FormatError);
+}
+
+TEST(Zlib, AStreamOfNoKnownSizeHoldsNoMoreThanTheBoundHoweverLongItIs) {
+    struct Case {
+        std::size_t noiseBytes; ///< Before the zeros, so that the stream is about as long.
+        std::size_t bytes;
+        bool isRefused;
+    };
+    const Case cases[] = {
+        {0, zlib::MAX_INFLATED_BYTES, false},
+        {0, zlib::MAX_INFLATED_BYTES + 1, true},
+        {std::size_t{4} << 20, zlib::MAX_INFLATED_BYTES + 1, true},
+    };
+    for (const auto& [noiseBytes, length, isRefused] : cases) {
+        Bytes bytes(length);
+        std::minstd_rand noise;
+        std::generate_n(bytes.begin(), noiseBytes, [&] { return static_cast<std::uint8_t>(noise() >> 8); });
+        const Bytes stream = zlib::compress(bytes);
+        if (isRefused) {
+            EXPECT_THROW((void)zlib::decompress(stream), FormatError) << noiseBytes << " " << length;
+        } else {
+            EXPECT_EQ(zlib::decompress(stream).size(), length) << noiseBytes << " " << length;
+        }
+    }
+}
+
+TEST(Zlib, KeepsNoRoomBeyondTheBound) {
+    const Bytes bytes(100'000, 'x');
+    EXPECT_LE(zlib::decompress(zlib::compress(bytes), bytes.size()).capacity(), bytes.size());
 }
 
 } // namespace

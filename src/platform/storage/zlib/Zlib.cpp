@@ -14,8 +14,6 @@
 namespace pm::zlib {
 namespace {
 
-constexpr std::size_t BASE_LIMIT_BYTES = 16 << 20;
-constexpr std::size_t LIMIT_PER_STREAM_BYTE = 16;
 constexpr uInt CHUNK_BYTES = 32 << 10;
 
 } // namespace
@@ -52,13 +50,17 @@ Bytes decompress(ByteSpan stream, std::size_t maxBytes) {
         if (length > maxBytes - bytes.size()) {
             throw FormatError("the zlib stream holds more than " + std::to_string(maxBytes) + " bytes");
         }
+        if (length > bytes.capacity() - bytes.size()) {
+            // Doubling, as a vector grows, but never past the bound, which a stream may fill exactly.
+            bytes.reserve(std::min(std::max(2 * bytes.capacity(), bytes.size() + length), maxBytes));
+        }
         bytes.insert(bytes.end(), chunk.data(), chunk.data() + length);
     }
     return bytes;
 }
 
 Bytes decompress(ByteSpan stream) {
-    return decompress(stream, BASE_LIMIT_BYTES + LIMIT_PER_STREAM_BYTE * stream.size());
+    return decompress(stream, MAX_INFLATED_BYTES);
 }
 
 } // namespace pm::zlib
