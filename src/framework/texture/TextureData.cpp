@@ -4,6 +4,7 @@
 #include "platform/core/FormatError.hpp"
 #include "platform/core/Lookup.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -169,6 +170,9 @@ void TextureData::readDescriptions() {
     for (bool hasMore = !_isSingle; hasMore && !_loadError;) {
         hasMore = readDescription(pageBase(_atlases.size()) + DESCRIPTION_TYPE);
     }
+    if (!_loadError) {
+        checkNumbering();
+    }
     if (_loadError) {
         _atlases.clear();
     } else if (_atlases.empty()) {
@@ -190,6 +194,34 @@ bool TextureData::readDescription(const std::string& id) {
         noteError(id, error.what());
     }
     return description.has_value();
+}
+
+void TextureData::checkNumbering() {
+    for (const std::string& prefix : prefixes) {
+        if (prefix.empty() || prefix.size() > MAX_SORTED_PREFIX_LENGTH) {
+            continue;
+        }
+        // A number that comes again, as on two pages that share a picture, leaves the later places as they were.
+        std::uint64_t next = 0;
+        for (const std::string_view listed : numberedNames(prefix)) {
+            const std::uint64_t number = plainNumber(listed.substr(prefix.size()));
+            if (number > next) {
+                noteError(pageBase(pageOf(listed)) + DESCRIPTION_TYPE,
+                          "the picture " + prefix + std::to_string(next) + " is missing, so " + std::string(listed) +
+                              " and those after it would each take the place of the one before");
+                return;
+            }
+            next = std::max(next, number + 1);
+        }
+    }
+}
+
+std::size_t TextureData::pageOf(std::string_view textureName) const {
+    std::size_t page = _atlases.size() - 1;
+    while (page > 0 && std::ranges::find(_atlases[page].names(), textureName) == _atlases[page].names().end()) {
+        --page;
+    }
+    return page;
 }
 
 std::string TextureData::pageBase(std::size_t page) const {

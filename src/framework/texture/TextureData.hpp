@@ -17,8 +17,9 @@ public:
     using Callback = TextureManager::Callback;
     using TextureCallback = std::function<void(gpu::TexturePtr)>;
 
-    /// Reads the descriptions. If they are missing, damaged or cannot be read, every load fails. So does a load whose
-    /// pages do not hold every picture that their descriptions place on them.
+    /// Reads the descriptions. If they are missing, damaged or cannot be read, or if the numbers of a prefix's pictures
+    /// skip one where its list is sorted, every load fails. So does a load whose pages do not hold every picture that
+    /// their descriptions place on them.
     TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes = {},
                 double atlasScale = 1);
 
@@ -65,6 +66,13 @@ private:
     void readDescriptions();
     bool readDescription(const std::string& id);
     [[nodiscard]] std::string pageBase(std::size_t page) const;
+
+    /// Notes an error for the first sorted list whose numbers skip one. An image number is a place in the list, so
+    /// after a gap every picture would show in the place of the one before; the exporter numbers them from 0 on.
+    void checkNumbering();
+
+    /// The last page that has the picture.
+    [[nodiscard]] std::size_t pageOf(std::string_view textureName) const;
 
     /// Null when `make` gives null, for a missing file, or throws, which is noted as the load's error.
     gpu::TexturePtr readTexture(const std::string& id, const std::function<gpu::TexturePtr()>& make);

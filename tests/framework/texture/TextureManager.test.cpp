@@ -88,20 +88,23 @@ protected:
 };
 
 TEST_F(TextureManagerTest, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
-    describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply3x"});
-    describe("a1.xml", {"ply007", "score1", "tee"}, 11);
+    // Only the numbers of a sorted list must run on without a gap: those of score and turf may skip.
+    describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply3x", "ply1"});
+    describe("a1.xml", {"ply007", "score1", "tee", "ply3", "ply4", "ply5", "ply6", "ply8", "ply9", "turf1", "turf3"},
+             11);
     describe("a3.xml", {"ply4"});
-    paint("a0.png");
-    paint("a1.png");
+    paint("a0.png", Bitmap(32, 16));
+    paint("a1.png", Bitmap(32, 16));
     TextureManager::addAtlas("a", "a", {"ply", "score"});
     EXPECT_FALSE(TextureManager::getImageList("a", "ply"));
     load("a");
+    ASSERT_FALSE(TextureManager::getLoadError("a")) << *TextureManager::getLoadError("a");
 
-    EXPECT_THAT(widths("a", "ply"), ElementsAre(7, 4, 11, 1));
+    EXPECT_THAT(widths("a", "ply"), ElementsAre(7, 8, 4, 14, 15, 16, 17, 11, 18, 19, 1));
     EXPECT_THAT(widths("a", "score"), ElementsAre(5, 12)) << "a long prefix is not sorted";
     EXPECT_EQ(TextureManager::getTextureByName("a", "tee")->width(), 13) << "the last page wins";
     EXPECT_EQ(TextureManager::getTextureByID("a", 1), TextureManager::getTextureList("a", "ply")->at(1));
-    EXPECT_EQ(TextureManager::getTextureByPrefixID("a", "ply", 10)->width(), 1) << "beyond the list, by name";
+    EXPECT_EQ(TextureManager::getTextureByPrefixID("a", "score", 9)->width(), 5) << "beyond the list, by name";
     EXPECT_FALSE(TextureManager::getTextureByPrefixID("a", "ply", -1));
     EXPECT_FALSE(TextureManager::getImageList("a", "tee"));
     EXPECT_FALSE(TextureManager::getTextureByName("b", "tee"));
@@ -174,6 +177,13 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
         describe(id, {"i0"});
     }
     describe("smallPage.xml", {"i0"}, 16);
+    describe("gap.xml", {"i0", "i1", "i3", "i2x", "i4"});
+    describe("gapAtFirst.xml", {"i1"});
+    describe("gapOnAPage0.xml", {"i0", "i1"});
+    describe("gapOnAPage1.xml", {"i1", "i3"});
+    for (const char* id : {"gap.png", "gapAtFirst.png", "gapOnAPage0.png", "gapOnAPage1.png"}) {
+        paint(id);
+    }
     write("badPng.png", "not a picture");
     write("badAtf.atf", "not a picture");
     paint("pages0.png");
@@ -194,6 +204,9 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
         {"pages", "pages1.png"},
         {"outside", "outside.png: the 16 x 16 page does not hold the picture i0 of outside.xml"},
         {"smallPage", "smallPage.png: the 1 x 1 page does not hold the picture i0 of smallPage.xml"},
+        {"gap", "gap.xml: the picture i2 is missing, so i3 and those after it would each take the place of the one"},
+        {"gapAtFirst", "gapAtFirst.xml: the picture i0 is missing, so i1"},
+        {"gapOnAPage", "gapOnAPage1.xml: the picture i2 is missing, so i3"},
         {"unreadableXml", "unreadableXml.xml" + unreadable},
         {"unreadablePage", "unreadablePage1.xml" + unreadable},
         {"unreadablePng", "unreadablePng.png" + unreadable},
