@@ -19,7 +19,7 @@ Clip digit(const Sheet& sheet, const std::string& backing, const std::string& na
 Clip numberChip(const Sheet& sheet, const std::string& name, double firstDigitX) {
     Timeline chip;
     chip.hold(sheet.picture(name + "Chip"));
-    holdDigits(chip, sheet, {firstDigitX}, "chipEnd");
+    holdDigits(chip, sheet, {firstDigitX}, DigitBacking{"chipCell", "chipEnd"});
     return chip.clip(name);
 }
 
@@ -60,10 +60,12 @@ Clip tapToPlay(const Sheet& sheet) {
 
 } // namespace
 
-void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first, const std::string& backing) {
+void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first,
+                const std::optional<DigitBacking>& backing) {
     Place place = first;
-    for (const char* name : {"thousands", "hundreds", "tens", "units"}) {
-        timeline.hold(digit(sheet, backing, name), place);
+    for (const std::string name : {"thousands", "hundreds", "tens", "units"}) {
+        const std::string ownBacking = !backing ? "" : name == "units" ? backing->end : backing->cell;
+        timeline.hold(digit(sheet, ownBacking, name), place);
         place.x += DIGIT_STEP * first.scale;
     }
 }

@@ -3,6 +3,8 @@
 #include "tools/baker/Art.hpp"
 #include "tools/baker/Timeline.hpp"
 
+#include <optional>
+
 /// The game's six animations, and the pieces that they share. Lengths are design units, and frames run at 30 a second.
 namespace pm::baker::rigs {
 
@@ -40,8 +42,16 @@ void showArrow(Timeline& timeline, int frame, const Art& art, double power, cons
 /// The distance between digits, in their own units; the game shifts a short number by it.
 constexpr double DIGIT_STEP = 30;
 
-/// Adds a number's four digits, the thousands at `first`. Each stands on the picture `backing`, if one is named.
-void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first, const std::string& backing = "");
+/// The pictures that a number's digits stand on: `cell` below each digit but the units, which always show, and `end`
+/// below the units, which close the row.
+struct DigitBacking {
+    std::string cell;
+    std::string end;
+};
+
+/// Adds a number's four digits, the thousands at `first`, each on its backing if one is given.
+void holdDigits(Timeline& timeline, const Sheet& sheet, const Place& first,
+                const std::optional<DigitBacking>& backing = {});
 
 /// On each side of the top bar, a lesser chip hangs below the main one.
 constexpr double MAIN_CHIP_Y = -316;
