@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace pm {
@@ -204,6 +209,92 @@ TEST_P(BakeTest, TenDigitsAreTenPictures) {
             Bitmap shown = picture(hud);
             EXPECT_EQ(std::ranges::count(seen, shown), 0) << number << " shows " << digit << " like an earlier digit";
             seen.push_back(std::move(shown));
+        }
+    }
+}
+
+/// A number chip of the top bar: where it stands, in design units from the screen's centre, and in its own units where
+/// its first digit stands.
+struct NumberChip {
+    const char* path;
+    Point origin;
+    double scale;
+    double firstDigitX;
+};
+
+/// Shows a number of `digits` digits as the game does: from the units up, shifted left by the digits that it lacks.
+void showDigits(FlAnPlayer& hud, const std::string& path, int digits) {
+    constexpr std::array PLACES{".units", ".tens", ".hundreds", ".thousands"};
+    constexpr double DIGIT_STEP = 30;
+    for (int place = 0; place < static_cast<int>(PLACES.size()); ++place) {
+        const std::string part = path + PLACES[place];
+        hud.gotoAndStop(place + 2, part);
+        hud.setVisible(place < digits, part);
+        hud.setTransform(Matrix::translation(-(static_cast<int>(PLACES.size()) - digits) * DIGIT_STEP, 0), part);
+    }
+}
+
+/// The longest run of pixels of a row, from `left` to `right`, that stand out from the row's most common colour.
+/// Pictures of the same rim may lie a fraction of a pixel of their own apart, which changes a channel by a level.
+int longestUnevenRun(const Bitmap& bitmap, int row, int left, int right) {
+    constexpr int SAME_LEVELS = 2;
+    std::map<Argb, int> counts;
+    for (int x = left; x <= right; ++x) {
+        ++counts[bitmap.pixel(x, row)];
+    }
+    const Argb most = std::ranges::max_element(counts, {}, &std::pair<const Argb, int>::second)->first;
+    const auto standsOut = [&](Argb colour) {
+        return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            const auto channel = [shift](Argb of) { return static_cast<int>((of >> shift) & 0xFF); };
+            return std::abs(channel(colour) - channel(most)) > SAME_LEVELS;
+        });
+    };
+    int longest = 0;
+    int run = 0;
+    for (int x = left; x <= right; ++x) {
+        run = standsOut(bitmap.pixel(x, row)) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST_P(BakeTest, NumberChipRimsAreDrawnOnce) {
+    // At this scale the rims of both chips cover parts of rows of pixels, which show darker wherever two pieces of a
+    // chip both draw them. Where one piece reaches under the next to close the seam, a pixel or two may.
+    constexpr double SCALE = 0.8;
+    constexpr int MOST_UNEVEN_PIXELS = 2;
+    constexpr double RIM = 28;
+    constexpr double ROUNDING = 20;
+    constexpr double END = 37;
+    constexpr double DIGIT_STEP = 30;
+    FlAnPlayer hud = play(HUD);
+    hud.setVisible(false, "menu");
+    for (const NumberChip& chip :
+         {NumberChip{"top.score", {-622, -316}, 1, 82}, {"top.best", {-622, -262}, 0.68, 166}}) {
+        for (int digits = 1; digits <= 4; ++digits) {
+            SCOPED_TRACE(std::string(chip.path) + " with " + std::to_string(digits) + " digits");
+            showDigits(hud, chip.path, digits);
+            const Bitmap shown = picture(hud, Matrix::scaling(SCALE, SCALE));
+            const auto toWindow = [&](Point local) {
+                return Point{WIDTH / 2.0 + SCALE * (chip.origin.x + chip.scale * local.x),
+                             HEIGHT / 2.0 + SCALE * (chip.origin.y + chip.scale * local.y)};
+            };
+            const Point flatStart = toWindow({ROUNDING, -RIM});
+            const Point flatEnd = toWindow({chip.firstDigitX + DIGIT_STEP * (digits - 1) + END - ROUNDING, RIM});
+            const int left = static_cast<int>(std::ceil(flatStart.x)) + 1;
+            const int right = static_cast<int>(std::floor(flatEnd.x)) - 1;
+
+            // The rows of the rims are the first and the last that the chip colours.
+            std::vector<int> rows;
+            for (int row = static_cast<int>(flatStart.y) - 1; row <= static_cast<int>(flatEnd.y) + 1; ++row) {
+                if (shown.pixel(left, row) != shown.pixel(left, 0)) {
+                    rows.push_back(row);
+                }
+            }
+            ASSERT_FALSE(rows.empty());
+            for (const int row : {rows.front(), rows.back()}) {
+                EXPECT_LE(longestUnevenRun(shown, row, left, right), MOST_UNEVEN_PIXELS) << "row " << row;
+            }
         }
     }
 }
