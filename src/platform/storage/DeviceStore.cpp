@@ -156,10 +156,10 @@ void DeviceStore::load(const fs::path& path) {
     } catch (const FormatError& error) {
         damage = error.what();
     } catch (const std::system_error& error) {
-        if (error.code().category() != file::refusals()) {
+        if (error.code().category() != file::refusals() && error.code() != std::errc::is_a_directory) {
             throw;
         }
-        // What is there is moved aside, not copied: a pipe or a device has no bytes to keep.
+        // What is there is moved aside, not copied: a pipe, a device or a folder has no bytes to keep.
         damage = error.code().message();
     }
     _properties.clear();

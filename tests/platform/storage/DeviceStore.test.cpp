@@ -173,6 +173,7 @@ TEST_F(DeviceStoreTest, WhatIsNoStoreIsSetAsideAsItIsWithALineThatSaysWhy) {
          "it is a pipe"},
         {"link to a device", [&] { fs::create_symlink("/dev/zero", store); },
          [&] { return fs::read_symlink(aside) == "/dev/zero"; }, "it is a device"},
+        {"folder", [&] { fs::create_directory(store); }, [&] { return fs::is_directory(aside); }, "Is a directory"},
         {"sparse file past the limit",
          [&] {
              file::write(store, {});
@@ -190,7 +191,7 @@ TEST_F(DeviceStoreTest, WhatIsNoStoreIsSetAsideAsItIsWithALineThatSaysWhy) {
                     ElementsAre(AllOf(HasSubstr(store.string() + ","), HasSubstr(aside.string()), HasSubstr(why))))
             << name;
         EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 1) << name;
-        fs::remove(aside);
+        fs::remove_all(aside);
     }
 }
 
