@@ -13,7 +13,8 @@ public:
 
     /// The folder for what the application keeps for its user, which may not be there yet. By the XDG Base Directory
     /// rules it lies below `$XDG_DATA_HOME`, or `$HOME/.local/share` when that is not an absolute path. When neither
-    /// is, there is none, and it throws `std::runtime_error` saying so.
+    /// is, the home folder that the system keeps for the account stands for `$HOME`. Without that too, there is none,
+    /// and it throws `std::runtime_error` saying so.
     [[nodiscard]] static std::filesystem::path userData();
     /// An empty path stands for none.
     static void setUserData(std::filesystem::path folder);

@@ -7,8 +7,10 @@
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -307,22 +309,45 @@ TEST(DeviceStore, LiesInTheUsersDataFolderByTheXdgRules) {
         {"relative", "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
         {"./data", "/home/user", "/home/user/.local/share/Kelvane/Pitchmoor"},
         {"/data", nullptr, "/data/Kelvane/Pitchmoor"},
+        {nullptr, nullptr, "~/.local/share/Kelvane/Pitchmoor"},
+        {"", "", "~/.local/share/Kelvane/Pitchmoor"},
+        {"relative", "relative", "~/.local/share/Kelvane/Pitchmoor"},
     };
+    // "~" stands for the account's home folder, as the system keeps it.
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
     for (const auto& [dataHome, home, folder] : cases) {
-        EXPECT_EQ(userDataWith(dataHome, home), folder)
+        const std::string expected = folder[0] == '~' ? account->pw_dir + std::string(folder + 1) : folder;
+        EXPECT_EQ(userDataWith(dataHome, home), expected)
             << "XDG_DATA_HOME " << (dataHome ? dataHome : "unset") << ", HOME " << (home ? home : "unset");
     }
 }
 
-TEST(DeviceStore, WithoutAnAbsoluteDataHomeOrHomeNothingIsSavedAndThatIsSaidOnce) {
-    const test::DiagnosticLog log;
-    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
-        EXPECT_THROW((void)userDataWith("", home), std::runtime_error) << (home ? home : "unset");
-        DeviceStore store("scores");
-        store.set("key", 57);
-        EXPECT_FALSE(store.flush());
+TEST(DeviceStore, WithoutAnAbsoluteDataHomeOrHomeOrAnAccountNothingIsSavedAndThatIsSaidOnce) {
+    // Only the superuser can run as an account that the system does not know.
+    constexpr uid_t UNKNOWN_ACCOUNT = 0x7FFFFF17;
+    if (geteuid() != 0 || getpwuid(UNKNOWN_ACCOUNT)) {
+        GTEST_SKIP() << "needs the superuser, and an account number that nobody has";
     }
-    EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("XDG_DATA_HOME"), HasSubstr("HOME"))));
+    EXPECT_EXIT(
+        {
+            const test::DiagnosticLog log;
+            bool isAsExpected = setresuid(UNKNOWN_ACCOUNT, UNKNOWN_ACCOUNT, UNKNOWN_ACCOUNT) == 0;
+            for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+                try {
+                    (void)userDataWith("", home);
+                    isAsExpected = false;
+                } catch (const std::runtime_error&) {
+                }
+                DeviceStore store("scores");
+                store.set("key", 57);
+                isAsExpected = isAsExpected && !store.flush();
+            }
+            isAsExpected =
+                isAsExpected && log.lines.size() == 1 && log.lines[0].find("XDG_DATA_HOME") != std::string::npos;
+            std::_Exit(isAsExpected ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(DeviceStore, IsWrittenInTheFolderThatTheSystemNames) {

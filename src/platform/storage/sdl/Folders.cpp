@@ -3,10 +3,14 @@
 #include "platform/core/Handle.hpp"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace pm {
 namespace {
@@ -32,6 +36,22 @@ std::optional<std::filesystem::path> absolutePathIn(const char* variable) {
     return value;
 }
 
+/// The home folder of the account that runs the program, as the system keeps it, for a start without `HOME`.
+std::optional<std::filesystem::path> accountHome() {
+    constexpr std::size_t FIRST_BUFFER_BYTES = 1024;
+    std::vector<char> buffer(FIRST_BUFFER_BYTES);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = ::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (error != 0 || !found || !found->pw_dir || !std::filesystem::path(found->pw_dir).is_absolute()) {
+        return std::nullopt;
+    }
+    return found->pw_dir;
+}
+
 std::filesystem::path dataHome() {
     if (auto folder = absolutePathIn("XDG_DATA_HOME")) {
         return *folder;
@@ -39,7 +59,10 @@ std::filesystem::path dataHome() {
     if (auto home = absolutePathIn("HOME")) {
         return *home / ".local" / "share";
     }
-    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is an absolute path");
+    if (auto home = accountHome()) {
+        return *home / ".local" / "share";
+    }
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is an absolute path, and the account has no home folder");
 }
 
 } // namespace
