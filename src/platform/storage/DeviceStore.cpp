@@ -50,16 +50,17 @@ bool isWritable(const fs::path& folder) {
     if (const auto found = decided.find(folder); found != decided.end()) {
         return found->second;
     }
-    bool writable = true;
+    bool writable = false;
     try {
-        writable = file::lockForTheRun(folder / DeviceStore::LOCK_FILE);
+        writable = file::lockFolderForTheRun(folder);
         if (!writable) {
             Diagnostics::print("[DeviceStore.open] Another game is running on ", folder.string(),
                                ", so nothing of this one is saved");
         }
     } catch (const std::system_error& error) {
-        // Without the lock, each write still leaves a whole store.
-        Diagnostics::print("[DeviceStore.open] Saving without a lock: ", error.what());
+        // Without the lock, another game might write too, and undo what this one writes.
+        Diagnostics::print("[DeviceStore.open] Nothing is saved while ", folder.string(),
+                           " cannot be locked: ", error.what());
     }
     decided.emplace(folder, writable);
     return writable;

@@ -18,13 +18,12 @@ namespace pm {
 /// never overwritten.
 ///
 /// Each run writes the whole of a store from its own memory, so only one run at a time writes in the folder: the first
-/// to open a store there. Another says so in one line, reads the stores and writes, renames and copies nothing.
+/// to open a store there, which holds a lock on the folder itself. Another says so in one line, reads the stores and
+/// writes, renames and copies nothing.
 class DeviceStore {
 public:
     /// Larger than any store that the game writes, by far. A store is not written larger, so that it can be read back.
     static constexpr std::size_t MAX_BYTES = std::size_t{1} << 20;
-    /// The file in the folder that the run that writes there holds a lock on.
-    static constexpr const char* LOCK_FILE = "game.lock";
 
     /// Reads the store of that name. Any name will do: none leads out of the folder.
     explicit DeviceStore(std::string_view name);

@@ -38,9 +38,10 @@ void makeFolder(const std::filesystem::path& folder);
 /// temporary file beside it is always made anew, so a link found in its place is removed and never written through.
 void writeAtomically(const std::filesystem::path& path, ByteSpan bytes);
 
-/// Takes a lock on the file, making it empty if it is not there, and holds it until the process ends. Answers false,
-/// at once, when another process holds it. A file system that has no locks does without, and answers true.
-[[nodiscard]] bool lockForTheRun(const std::filesystem::path& path);
+/// Takes a lock on the folder itself, which no file put in it can stand in the way of, and holds it until the process
+/// ends. Answers false, at once, while another process holds it, and true when this one does already. A file system
+/// that has no locks does without, and answers true. `writeAtomically` in the folder goes on under this lock.
+[[nodiscard]] bool lockFolderForTheRun(const std::filesystem::path& folder);
 
 /// Whether the path is the folder or lies below it, going by their texts alone.
 [[nodiscard]] bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder);

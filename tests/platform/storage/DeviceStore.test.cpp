@@ -3,6 +3,7 @@
 #include "platform/amf/Amf.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/DiagnosticLog.hpp"
 #include "support/TempFolder.hpp"
 
@@ -52,13 +53,10 @@ protected:
         return withNoRoom([name] { return save(name, std::string(100, 'x')); });
     }
 
-    /// All but the lock file.
     [[nodiscard]] std::vector<std::string> fileNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
-            if (entry.path().filename() != DeviceStore::LOCK_FILE) {
-                names.push_back(entry.path().filename());
-            }
+            names.push_back(entry.path().filename());
         }
         return names;
     }
@@ -208,8 +206,7 @@ TEST_F(DeviceStoreTest, WhileAnotherGameWritesInTheFolderNothingIsWrittenAndThat
     folder.write("scores.store", amf::encode(amf::Dictionary{{{"key", 57}}}));
     folder.write("damaged.store", "garbage");
     const std::vector<std::string> before = fileNames();
-    // Another open file in this process stands for another game.
-    ASSERT_TRUE(file::lockForTheRun(folder.path() / DeviceStore::LOCK_FILE));
+    const test::AnotherGame other;
 
     DeviceStore store("scores");
     EXPECT_EQ(store.get("key").asInt(), 57);
@@ -223,6 +220,38 @@ TEST_F(DeviceStoreTest, WhileAnotherGameWritesInTheFolderNothingIsWrittenAndThat
     EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
     EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("Another game"), HasSubstr(folder.path().string())),
                                        HasSubstr("damaged.store, which is left as it is")));
+}
+
+TEST_F(DeviceStoreTest, WhileAnotherGameRunsNothingIsWrittenWhateverLiesInTheFolder) {
+    // Each case in a folder of its own, so that this run meets another game in each.
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"nothing more", [](const fs::path&) {}},
+        {"a folder where a lock file would go", [](const fs::path& at) { fs::create_directory(at / "game.lock"); }},
+        {"a file there that nobody may open",
+         [](const fs::path& at) {
+             file::write(at / "game.lock", {});
+             fs::permissions(at / "game.lock", fs::perms::none);
+         }},
+        {"a link there that leads nowhere",
+         [](const fs::path& at) { fs::create_symlink(at / "nowhere", at / "game.lock"); }},
+    };
+    for (const auto& [name, plant] : cases) {
+        const fs::path userData = folder.path() / name;
+        fs::create_directory(userData);
+        plant(userData);
+        file::write(userData / "scores.store", amf::encode(amf::Dictionary{{{"key", 57}}}));
+        Folders::setUserData(userData);
+        log.lines.clear();
+
+        const test::AnotherGame other;
+        EXPECT_FALSE(save("scores", 58)) << name;
+        EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57) << name;
+        EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("Another game"), HasSubstr(userData.string())))) << name;
+    }
 }
 
 TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {

@@ -1,5 +1,7 @@
 #include "platform/storage/File.hpp"
 
+#include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
@@ -82,14 +84,21 @@ TEST_F(FileTest, TheTemporaryFileIsMadeAnewWhateverIsInItsPlace) {
     }
 }
 
-TEST_F(FileTest, OneLockForTheRunAtATime) {
-    EXPECT_TRUE(file::lockForTheRun(at("lock")));
-    // Another open file in this process stands for another process.
-    EXPECT_FALSE(file::lockForTheRun(at("lock")));
-    EXPECT_EQ(fs::file_size(at("lock")), 0U);
+TEST_F(FileTest, OneProcessAtATimeHoldsAFolderForTheRunAndWritesInIt) {
+    const fs::path theirs = at("theirs");
+    fs::create_directory(theirs);
+    Folders::setUserData(theirs);
+    test::AnotherGame other;
+    EXPECT_FALSE(file::lockFolderForTheRun(theirs));
+    other.end();
+    EXPECT_TRUE(file::lockFolderForTheRun(theirs));
 
-    fs::create_symlink(at("lock"), at("link"));
-    EXPECT_THROW((void)file::lockForTheRun(at("link")), std::system_error);
+    ASSERT_TRUE(file::lockFolderForTheRun(folder.path()));
+    EXPECT_TRUE(file::lockFolderForTheRun(folder.path() / "."));
+    file::writeAtomically(at("store"), asBytes("written"));
+    EXPECT_EQ(asText(file::read(at("store"))), "written");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+    EXPECT_THROW((void)file::lockFolderForTheRun(at("store")), std::system_error);
 }
 
 } // namespace

@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace pm::file {
 namespace {
@@ -141,6 +142,23 @@ private:
     int _descriptor = -1;
 };
 
+/// A folder that this process holds for the run, as does a process forked from it, which shares the open folder.
+struct HeldFolder {
+    dev_t device;
+    ino_t inode;
+};
+
+std::vector<HeldFolder>& heldFolders() {
+    static std::vector<HeldFolder> held;
+    return held;
+}
+
+bool isHeldForTheRun(const struct stat& folder) {
+    return std::ranges::any_of(heldFolders(), [&folder](const HeldFolder& held) {
+        return held.device == folder.st_dev && held.inode == folder.st_ino;
+    });
+}
+
 /// Absolute, without "." and "..", and with a separator at its end.
 std::string normalText(const fs::path& path) {
     return (fs::absolute(path.empty() ? "." : path) / "").lexically_normal().string();
@@ -217,7 +235,10 @@ void makeFolder(const fs::path& folder) {
 void writeAtomically(const fs::path& path, ByteSpan bytes) {
     // The temporary file has one name, so that kills leave no litter; the lock keeps a second process out of it.
     const OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lock();
+    // Locking a folder that this process holds for the run again, through another open file, would wait for itself.
+    if (!isHeldForTheRun(folder.status())) {
+        folder.lock();
+    }
     const fs::path temporary = path.string() + ".tmp";
     try {
         const OpenFile file = makeNew(temporary);
@@ -233,12 +254,16 @@ void writeAtomically(const fs::path& path, ByteSpan bytes) {
     folder.sync();
 }
 
-bool lockForTheRun(const fs::path& path) {
-    OpenFile file(path, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-    refuseUnlessReadable(path, file.status(), std::numeric_limits<std::size_t>::max());
+bool lockFolderForTheRun(const fs::path& folder) {
+    OpenFile file(folder, O_RDONLY | O_DIRECTORY);
+    const struct stat status = file.status();
+    if (isHeldForTheRun(status)) {
+        return true;
+    }
     if (!file.tryLock()) {
         return false;
     }
+    heldFolders().push_back({status.st_dev, status.st_ino});
     file.keepOpen();
     return true;
 }
