@@ -140,7 +140,7 @@ private:
     // The save record: GameScreenSave.cpp
 
     void loadSave();
-    void saveSave() const;
+    void saveSave();
 
     bool _storedMute = false; ///< The effects' mute flag as the record was read.
 

@@ -37,10 +37,23 @@ void GameScreen::loadSave() {
     }
 }
 
-void GameScreen::saveSave() const {
+void GameScreen::saveSave() {
     // Without an effects track there is no switch, and the choice made in an earlier run is kept.
     const bool isMuted = Audio::sfx ? HUD::isMuted() : _storedMute;
-    const SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, isMuted};
+    SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, isMuted};
+    if (SaveManager::isBehind()) {
+        // Another game saved while this one could not. Once it has ended, this record goes on top of the one that it
+        // left, and the better of the two best scores is kept.
+        SaveManager::loadAllSlots();
+        const ByteArrayPtr block = SaveManager::isBehind() ? nullptr : SaveManager::loadFromSlot(SAVE_SLOT);
+        if (SaveRecord stored; block && !stored.read(*block) && stored.bestScore > record.bestScore) {
+            record.bestScore = stored.bestScore;
+            _bestScore.setValue(record.bestScore);
+            if (hud) {
+                hud->setBestScore(record.bestScore);
+            }
+        }
+    }
     SaveManager::saveToSlot(record.write(), SAVE_SLOT);
 }
 

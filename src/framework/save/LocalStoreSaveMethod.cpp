@@ -39,6 +39,9 @@ std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
 }
 
 void LocalStoreSaveMethod::saveSlots(const SaveSlots& slots) {
+    if (isBehind()) {
+        return;
+    }
     DeviceStore store(location);
     store.set(SLOTS_PROPERTY, amf::Array{{slots.begin(), slots.end()}});
     store.flush();

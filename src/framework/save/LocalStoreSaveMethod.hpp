@@ -16,6 +16,7 @@ public:
 
     [[nodiscard]] std::optional<SaveSlots> loadSlots() override;
     void saveSlots(const SaveSlots& slots) override;
+    [[nodiscard]] bool isBehind() const override { return _loaded && _loaded->isBehind(); }
     /// Keeps the store as the last `loadSlots` read it, before it wrote anything.
     void setAside(std::string_view reason) override;
 

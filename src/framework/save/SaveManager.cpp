@@ -38,6 +38,10 @@ void SaveManager::saveAllSlots() {
     }
 }
 
+bool SaveManager::isBehind() {
+    return saveMethod && saveMethod->isBehind();
+}
+
 void SaveManager::loadAllSlots() {
     amf::ClassAliases::add<amf::Array>("Arrays");
     amf::ClassAliases::add<ByteArray>(amf::ClassAliases::BYTE_ARRAY);

@@ -25,6 +25,10 @@ public:
 
     static void saveAllSlots();
 
+    /// Whether the list was loaded while another game saved in the same place, which may have saved since. It is then
+    /// not saved: once that game has ended, `loadAllSlots` loads what it left, for this run's to be put on top.
+    [[nodiscard]] static bool isBehind();
+
     /// Replaces the list in memory by the stored one.
     static void loadAllSlots();
 

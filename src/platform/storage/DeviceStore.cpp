@@ -44,26 +44,35 @@ void reportOnce(const std::string& cause, const Pieces&... line) {
     }
 }
 
-/// Whether this run is the one that writes in the folder. The first store opened there decides, for the whole run.
+/// Whether this run is the one that writes in the folder: the first to take its lock is, for the rest of its run.
+/// Another asks again each time, so that it takes over once the first has ended.
 bool isWritable(const fs::path& folder) {
-    static std::map<fs::path, bool> decided;
-    if (const auto found = decided.find(folder); found != decided.end()) {
-        return found->second;
+    struct Decision {
+        bool isWritable = false;
+        bool isAnotherRunning = false;
+    };
+    static std::map<fs::path, Decision> decided;
+    Decision& decision = decided[folder];
+    if (decision.isWritable) {
+        return true;
     }
-    bool writable = false;
     try {
-        writable = file::lockFolderForTheRun(folder);
-        if (!writable) {
-            Diagnostics::print("[DeviceStore.open] Another game is running on ", folder.string(),
-                               ", so nothing of this one is saved");
-        }
+        decision.isWritable = file::lockFolderForTheRun(folder);
     } catch (const std::system_error& error) {
         // Without the lock, another game might write too, and undo what this one writes.
-        Diagnostics::print("[DeviceStore.open] Nothing is saved while ", folder.string(),
-                           " cannot be locked: ", error.what());
+        reportOnce(error.what(), "[DeviceStore.open] Nothing is saved while ", folder.string(),
+                   " cannot be locked: ", error.what());
+        return false;
     }
-    decided.emplace(folder, writable);
-    return writable;
+    if (decision.isWritable && decision.isAnotherRunning) {
+        Diagnostics::print("[DeviceStore.open] The other game on ", folder.string(),
+                           " has ended, so this one saves from now on");
+    } else if (!decision.isWritable && !decision.isAnotherRunning) {
+        decision.isAnotherRunning = true;
+        Diagnostics::print("[DeviceStore.open] Another game is running on ", folder.string(),
+                           ", so nothing of this one is saved until it ends");
+    }
+    return decision.isWritable;
 }
 
 /// Damaged stores that could not be set aside. They are not written over for the rest of the run.
@@ -83,7 +92,7 @@ DeviceStore::DeviceStore(std::string_view name) {
         reportOnce(error.what(), "[DeviceStore.open] Nothing is saved: ", error.what());
         return;
     }
-    _isWritable = isWritable(folder);
+    _isBehind = !isWritable(folder);
     try {
         const fs::path path = folder / fileNameOf(name);
         if (fs::exists(path)) {
@@ -105,7 +114,7 @@ void DeviceStore::set(std::string key, amf::Value value) {
 }
 
 bool DeviceStore::flush() {
-    if (_file.empty() || !_isWritable || heldStores().contains(_file)) {
+    if (_file.empty() || _isBehind || heldStores().contains(_file)) {
         return false;
     }
     amf::Dictionary contents;
@@ -129,7 +138,7 @@ bool DeviceStore::flush() {
 }
 
 void DeviceStore::setAside(std::string_view reason) {
-    if (_file.empty() || !_bytesRead || !_isWritable) {
+    if (_file.empty() || !_bytesRead || _isBehind) {
         return;
     }
     try {
@@ -164,7 +173,7 @@ void DeviceStore::load(const fs::path& path) {
         damage = error.code().message();
     }
     _properties.clear();
-    if (!_isWritable) {
+    if (_isBehind) {
         Diagnostics::print("[DeviceStore.open] Couldn't read ", path.string(), ", which is left as it is: ", damage);
         return;
     }

@@ -19,7 +19,8 @@ namespace pm {
 ///
 /// Each run writes the whole of a store from its own memory, so only one run at a time writes in the folder: the first
 /// to open a store there, which holds a lock on the folder itself. Another says so in one line, reads the stores and
-/// writes, renames and copies nothing.
+/// writes, renames and copies nothing. It tries again whenever it opens a store, and so takes over once the first has
+/// ended; a store that it opened before then is behind, and is never written.
 class DeviceStore {
 public:
     /// Larger than any store that the game writes, by far. A store is not written larger, so that it can be read back.
@@ -38,6 +39,10 @@ public:
     /// Whether it holds no property.
     [[nodiscard]] bool isEmpty() const { return _properties.empty(); }
 
+    /// Whether it was read while another game wrote in the folder, which may have written the file since. Such a store
+    /// is never written: open it again to write on top of what is there, once that game has ended.
+    [[nodiscard]] bool isBehind() const { return _isBehind; }
+
     /// Keeps a copy of the bytes that were read when this store was opened, whatever has been written since, under the
     /// name that a damaged store is set aside under, for a reader that finds a value in it damaged. The reason goes
     /// into the diagnostic line. Without a copy, no store of that name is written for the rest of the run.
@@ -47,7 +52,7 @@ private:
     void load(const std::filesystem::path& path);
 
     std::filesystem::path _file;     ///< Empty when the store could not be opened.
-    bool _isWritable = false;        ///< False when another run writes in the folder.
+    bool _isBehind = false;          ///< True when another run wrote in the folder as this store was read.
     std::optional<Bytes> _bytesRead; ///< None when there was no file, or it could not be parsed.
     StringMap<amf::Value> _properties;
 };

@@ -2,9 +2,11 @@
 #include "app/game/SaveRecord.hpp"
 #include "framework/audio/Audio.hpp"
 #include "framework/utils/CryptInt.hpp"
+#include "platform/amf/Amf.hpp"
 #include "platform/storage/DeviceStore.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/TempFolder.hpp"
 #include "support/game/GameTest.hpp"
 
@@ -126,6 +128,39 @@ TEST_F(GameScreenSave, ARecordCutAfterAWholeItemIsNotSetAside) {
     start();
     EXPECT_EQ(hud().bestScore(), 12);
     EXPECT_FALSE(exists(Folders::userData() / "saveData.store.damaged1"));
+}
+
+TEST_F(GameScreenSave, OnceAnotherGameHasEndedTheBetterOfBothBestScoresIsSaved) {
+    struct Case {
+        int theirs;
+        int saved;
+    };
+    // This run scores one goal.
+    for (const auto& [theirs, saved] : {Case{3, 3}, Case{0, 1}}) {
+        inAnEarlierRun([&, theirs = theirs, saved = saved] {
+            const test::TempFolder userData;
+            Folders::setUserData(userData.path());
+            test::AnotherGame other;
+            start();
+            scoreGoal();
+            waitForNextLevel();
+            loseGame();
+            // What the other game saved while this one could not.
+            CryptInt::registerClass();
+            const amf::Value slots = amf::Array{{SaveRecord{.bestScore = theirs}.write()}};
+            file::write(Folders::userData() / "saveData.store", amf::encode(amf::Dictionary{{{"saveSlots", slots}}}));
+            other.end();
+            playAgain();
+            tap(MUTE_CORNER);
+
+            SaveRecord record;
+            ByteArray stored = savedRecord();
+            EXPECT_EQ(record.read(stored), std::nullopt) << theirs;
+            EXPECT_EQ(record.bestScore, saved) << theirs;
+            EXPECT_TRUE(record.isMuted) << theirs;
+            EXPECT_EQ(hud().bestScore(), saved) << theirs;
+        });
+    }
 }
 
 TEST_F(GameScreenSave, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {

@@ -5,6 +5,7 @@
 #include "platform/storage/DeviceStore.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/DiagnosticLog.hpp"
 #include "support/TempFolder.hpp"
 
@@ -80,6 +81,26 @@ TEST_F(SaveManagerTest, WithNowhereToStoreThemTheSlotsLastForTheRun) {
 
     EXPECT_TRUE(SaveManager::slotHasData(0) && SaveManager::slotHasData(1));
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+TEST_F(SaveManagerTest, AListLoadedWhileAnotherGameSavedIsSavedOnlyOnceWhatThatGameLeftIsLoaded) {
+    test::AnotherGame other;
+    SaveManager::saveToSlot(blockOf({1}), 1);
+    EXPECT_TRUE(SaveManager::isBehind());
+    // What the other game saved after this one had loaded the list.
+    const Bytes theirs = amf::encode(amf::Dictionary{{{"saveSlots", amf::Array{{blockOf({2})}}}}});
+    folder.write("saveData.store", theirs);
+    other.end();
+
+    SaveManager::saveToSlot(blockOf({1}), 1);
+    EXPECT_EQ(file::read(folder.path() / "saveData.store"), theirs);
+    SaveManager::loadAllSlots();
+    EXPECT_FALSE(SaveManager::isBehind());
+    SaveManager::saveToSlot(blockOf({1}), 1);
+    const SaveSlots stored = LocalStoreSaveMethod().loadSlots().value();
+    ASSERT_EQ(stored.size(), 2U);
+    EXPECT_EQ(stored[0]->bytes, Bytes{2});
+    EXPECT_EQ(stored[1]->bytes, Bytes{1});
 }
 
 TEST_F(SaveManagerTest, StoredSlotsThatAreNotBlocksAreKeptBeforeTheNextSave) {

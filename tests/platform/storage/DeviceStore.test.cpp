@@ -254,6 +254,29 @@ TEST_F(DeviceStoreTest, WhileAnotherGameRunsNothingIsWrittenWhateverLiesInTheFol
     }
 }
 
+TEST_F(DeviceStoreTest, OnceTheOtherGameHasEndedAStoreOpenedAfterwardsIsWrittenOnTopOfWhatItLeft) {
+    test::AnotherGame other;
+    DeviceStore early("scores");
+    early.set("mine", 1);
+    EXPECT_FALSE(early.flush());
+    // What the other game wrote after this one had read the store.
+    folder.write("scores.store", amf::encode(amf::Dictionary{{{"theirs", 2}}}));
+    other.end();
+
+    EXPECT_FALSE(early.flush());
+    DeviceStore later("scores");
+    EXPECT_EQ(later.get("theirs").asInt(), 2);
+    later.set("mine", 1);
+    EXPECT_TRUE(later.flush());
+    EXPECT_TRUE(save("others", 3));
+
+    const DeviceStore stored("scores");
+    EXPECT_EQ(stored.get("theirs").asInt(), 2);
+    EXPECT_EQ(stored.get("mine").asInt(), 1);
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Another game is running"),
+                                       AllOf(HasSubstr("has ended"), HasSubstr(folder.path().string()))));
+}
+
 TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {
     const fs::path store = folder.path() / "scores.store";
     fs::create_symlink(store, store);

@@ -35,6 +35,13 @@ AbstractAchievements::SubmitSignal& LocalAchievements::submitAchievement(std::st
     if (AchievementData* record = getByName(name)) {
         record->progress = progress;
         DeviceStore store(_name);
+        // What could not be saved while another game wrote here goes on top of what that game stored.
+        for (const AchievementData& other : achievementsList) {
+            const amf::Value stored = store.get(storeKey(other));
+            if (other.progress > (stored.isNumber() ? stored.asNumber() : 0)) {
+                store.set(storeKey(other), other.progress);
+            }
+        }
         store.set(storeKey(*record), progress);
         store.flush();
         showAchievement(*record);

@@ -3,6 +3,8 @@
 #include "platform/core/FormatError.hpp"
 #include "platform/extensions/device/StoredTime.hpp"
 
+#include <algorithm>
+
 namespace pm::extensions {
 namespace {
 
@@ -12,6 +14,47 @@ std::string unlockKey(const std::string& id) {
 
 std::string boardKey(const std::string& boardID) {
     return "board/" + boardID;
+}
+
+std::vector<BoardEntry> entriesIn(const DeviceStore& store, const std::string& boardID) {
+    const amf::Value stored = store.get(boardKey(boardID));
+    if (!stored.ifArray()) {
+        return {};
+    }
+    std::vector<BoardEntry> entries;
+    for (const amf::Value& item : stored.asArray().items) {
+        try {
+            entries.push_back({item.asObject()["score"].asInt(), timeOf(item.asObject()["time"])});
+        } catch (const FormatError&) {
+            continue; // A garbled entry does not cost the player the others.
+        }
+    }
+    return entries;
+}
+
+void setEntries(DeviceStore& store, const std::string& boardID, const std::vector<BoardEntry>& entries) {
+    amf::Array stored;
+    for (const BoardEntry& entry : entries) {
+        stored.items.emplace_back(amf::Object{.members = {{"score", entry.score}, {"time", storedTime(entry.time)}}});
+    }
+    store.set(boardKey(boardID), std::move(stored));
+}
+
+/// The best of both, each entry once: both hold what was stored when this run read the board.
+std::vector<BoardEntry> bestOfBoth(std::vector<BoardEntry> entries, const std::vector<BoardEntry>& others) {
+    for (const BoardEntry& other : others) {
+        if (std::ranges::none_of(entries, [&other](const BoardEntry& entry) {
+                return entry.score == other.score && entry.time == other.time;
+            })) {
+            entries.push_back(other);
+        }
+    }
+    // Of equal scores, the earlier keeps the better place.
+    std::ranges::stable_sort(entries, [](const BoardEntry& a, const BoardEntry& b) {
+        return a.score != b.score ? a.score > b.score : a.time < b.time;
+    });
+    entries.resize(std::min(entries.size(), LeaderboardView::PLACES));
+    return entries;
 }
 
 } // namespace
@@ -61,6 +104,7 @@ bool DeviceGameServices::unlock(const std::string& id) {
     if (award == _awards.end()) {
         return false;
     }
+    catchUp();
     if (!award->isUnlocked || !_areUnlocksSaved) {
         award->isUnlocked = true;
         _store.set(unlockKey(id), true);
@@ -70,34 +114,42 @@ bool DeviceGameServices::unlock(const std::string& id) {
 }
 
 bool DeviceGameServices::enter(const std::string& boardID, int score) {
+    catchUp();
     // Of equal scores, the earlier keeps the better place.
     std::vector<BoardEntry> entries = entriesOf(boardID);
     const auto place = std::ranges::find_if(entries, [score](const BoardEntry& entry) { return entry.score < score; });
     entries.insert(place, {score, WallClock::now()});
     entries.resize(std::min(entries.size(), LeaderboardView::PLACES));
-
-    amf::Array stored;
-    for (const BoardEntry& entry : entries) {
-        stored.items.emplace_back(amf::Object{.members = {{"score", entry.score}, {"time", storedTime(entry.time)}}});
-    }
-    _store.set(boardKey(boardID), std::move(stored));
+    setEntries(_store, boardID, entries);
+    _boardsPosted.insert(boardID);
     return _store.flush();
 }
 
 std::vector<BoardEntry> DeviceGameServices::entriesOf(const std::string& boardID) const {
-    const amf::Value stored = _store.get(boardKey(boardID));
-    if (!stored.ifArray()) {
-        return {};
+    return entriesIn(_store, boardID);
+}
+
+void DeviceGameServices::catchUp() {
+    if (!_store.isBehind()) {
+        return;
     }
-    std::vector<BoardEntry> entries;
-    for (const amf::Value& item : stored.asArray().items) {
-        try {
-            entries.push_back({item.asObject()["score"].asInt(), timeOf(item.asObject()["time"])});
-        } catch (const FormatError&) {
-            continue; // A garbled entry does not cost the player the others.
+    // Read again once the other game has ended, with what this run won while that one wrote put on top.
+    DeviceStore stored(STORE_NAME);
+    if (stored.isBehind()) {
+        return;
+    }
+    for (Award& award : _awards) {
+        if (award.isUnlocked) {
+            stored.set(unlockKey(award.id), true);
+        } else {
+            award.isUnlocked = !stored.get(unlockKey(award.id)).isNull();
         }
     }
-    return entries;
+    for (const std::string& boardID : _boardsPosted) {
+        setEntries(stored, boardID, bestOfBoth(entriesIn(stored, boardID), entriesOf(boardID)));
+    }
+    _store = std::move(stored);
+    _areUnlocksSaved = false;
 }
 
 void DeviceGameServices::show(Overlay::View view, Signal<>& dismissed) {

@@ -7,10 +7,13 @@
 #include "platform/extensions/views/Overlay.hpp"
 #include "platform/storage/DeviceStore.hpp"
 
+#include <set>
+
 namespace pm::extensions {
 
 /// A game service that needs no account: it keeps the unlocks and each board's best scores on the device.
-/// What cannot be written there is answered as a failure, though the views show it for the rest of the run.
+/// What cannot be written there is answered as a failure, though the views show it for the rest of the run. What
+/// another game on the same device wrote meanwhile is kept: this run's unlocks and scores are added to it.
 class DeviceGameServices final : public GameServices {
 public:
     /// The catalogue lists the achievements that there are, in the order in which they are shown.
@@ -27,11 +30,15 @@ private:
     [[nodiscard]] bool unlock(const std::string& id);
     [[nodiscard]] bool enter(const std::string& boardID, int score);
     [[nodiscard]] std::vector<BoardEntry> entriesOf(const std::string& boardID) const;
+    void catchUp();
     void show(Overlay::View view, Signal<>& dismissed);
+
+    static constexpr const char* STORE_NAME = "gameServices";
 
     Overlay& _overlay;
     std::vector<Award> _awards;
-    DeviceStore _store{"gameServices"};
+    DeviceStore _store{STORE_NAME};
+    std::set<std::string> _boardsPosted; ///< The boards that this run has entered a score on.
     bool _areUnlocksSaved = true;
     TimerGroup _answers;
     std::vector<Connection> _views;

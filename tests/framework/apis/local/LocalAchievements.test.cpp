@@ -1,6 +1,10 @@
 #include "framework/apis/local/LocalAchievements.hpp"
 
 #include "framework/apis/AchievementPopupCpu.hpp"
+#include "platform/amf/Amf.hpp"
+#include "platform/storage/File.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/SignalLog.hpp"
 #include "support/TestHost.hpp"
 
@@ -36,6 +40,22 @@ TEST_F(LocalAchievementsTest, LatestProgressComesBackAtTheNextLoad) {
     EXPECT_EQ(later.getByName("first")->progress, 0.5);
     EXPECT_EQ(later.getByName("second")->progress, 1);
     EXPECT_EQ(later.getByName("third")->progress, 0);
+}
+
+TEST_F(LocalAchievementsTest, OnceAnotherGameHasEndedWhatEitherUnlockedIsKept) {
+    test::AnotherGame other;
+    achievements.submitAchievement("second");
+    // What the other game stored while this one could not.
+    file::write(Folders::userData() / "achievementsData.store", amf::encode(amf::Dictionary{{{"id1", 1}}}));
+    other.end();
+    achievements.submitAchievement("third", 0.5);
+
+    LocalAchievements later;
+    addAll(later);
+    later.loadAchievements();
+    EXPECT_EQ(later.getByName("first")->progress, 1);
+    EXPECT_EQ(later.getByName("second")->progress, 1);
+    EXPECT_EQ(later.getByName("third")->progress, 0.5);
 }
 
 TEST_F(LocalAchievementsTest, AnswersComeTenMillisecondsAfterTheCall) {

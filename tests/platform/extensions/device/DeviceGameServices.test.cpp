@@ -1,7 +1,10 @@
 #include "platform/extensions/device/DeviceGameServices.hpp"
 
+#include "platform/amf/Amf.hpp"
 #include "platform/host/Keys.hpp"
+#include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/OpenView.hpp"
 #include "support/SignalLog.hpp"
 
@@ -15,7 +18,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct DeviceGameServicesTest : testing::Test {
-    DeviceGameServicesTest() { restart(); }
+    DeviceGameServicesTest() : DeviceGameServicesTest(true) {}
+    explicit DeviceGameServicesTest(bool isStarted) {
+        if (isStarted) {
+            restart();
+        }
+    }
 
     void restart() { services.emplace(overlay, std::vector<Award>{{"a", "A", "Do a", "1"}, {"b", "B", "Do b", "2"}}); }
 
@@ -119,6 +127,29 @@ TEST_F(DeviceGameServicesTest, GarbledEntriesAreLeftOut) {
 
     services->showLeaderboard("main");
     EXPECT_THAT(textsInView(host), Contains(testing::EndsWith(" Feb 1970")));
+}
+
+/// Another game runs on the same folder when this one starts.
+struct DeviceGameServicesBesideAnotherGame : DeviceGameServicesTest {
+    DeviceGameServicesBesideAnotherGame() : DeviceGameServicesTest(false) { restart(); }
+
+    test::AnotherGame other;
+};
+
+TEST_F(DeviceGameServicesBesideAnotherGame, OnceItHasEndedTheUnlocksAndScoresOfBothAreKept) {
+    services->unlockAchievement("b");
+    services->submitScore("main", 300);
+    // What the other game stored while this one could not.
+    const amf::Value entry = amf::Object{.members = {{"score", 500}, {"time", 0}}};
+    file::write(Folders::userData() / "gameServices.store",
+                amf::encode(amf::Dictionary{{{"unlocked/a", true}, {"board/main", amf::Array{{entry}}}}}));
+    other.end();
+    services->submitScore("main", 200);
+    host.runFrames();
+
+    restart();
+    EXPECT_THAT(loadUnlocked(), ElementsAre("a", "b"));
+    EXPECT_THAT(scoresShown("main"), ElementsAre("500", "300", "200"));
 }
 
 } // namespace
