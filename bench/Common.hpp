@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What the benchmarks share.
 namespace pm {
@@ -20,17 +21,21 @@ inline void silenceDiagnostics() {
     Diagnostics::setSink([](std::string_view) {});
 }
 
-/// Runs one of the probe programs that are installed beside the benchmarks, and answers the number that it printed.
-/// The arguments must need no quoting.
-[[nodiscard]] inline std::optional<double> runProbe(const char* program, const std::string& arguments = {}) {
+/// Runs one of the probe programs that are installed beside the benchmarks, and answers the numbers that it printed,
+/// in their order. The arguments must need no quoting.
+[[nodiscard]] inline std::optional<std::vector<double>> runProbe(const char* program,
+                                                                 const std::string& arguments = {}) {
     setenv("PROBE", (Folders::install() / program).c_str(), 1);
     const std::string command = R"(exec "$PROBE" )" + arguments + " 2>/dev/null";
     const Handle<FILE, pclose> output(popen(command.c_str(), "r"));
-    double result = 0;
-    if (!output || std::fscanf(output.get(), "%lf", &result) != 1) {
+    std::vector<double> results;
+    for (double result = 0; output && std::fscanf(output.get(), "%lf", &result) == 1;) {
+        results.push_back(result);
+    }
+    if (results.empty()) {
         return std::nullopt;
     }
-    return result;
+    return results;
 }
 
 } // namespace pm

@@ -17,12 +17,12 @@ void launchProbe(benchmark::State& state, const char* program) {
 
     double peakKiB = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const std::optional<double> reported = runProbe(program);
+        const std::optional<std::vector<double>> reported = runProbe(program);
         if (!reported) {
             state.SkipWithError("The program did not start");
             break;
         }
-        peakKiB = *reported;
+        peakKiB = reported->front();
     }
     state.counters["peakMiB"] = peakKiB / KIB_PER_MIB;
 }

@@ -1,16 +1,23 @@
 // The real game, up to the first frame of the running title level that has been presented; then it prints its peak
-// memory. With a number of seconds as its argument it plays on for that long instead, and prints how many cores it
-// kept busy meanwhile. A word after the seconds says where it is measured:
+// memory. With a number of seconds as its argument it plays on for that long instead, and prints what that cost, as
+// `CoreMeter` does. A word after the seconds says where it is measured:
+// - "title": on the title level;
 // - "away": the window loses the focus as the title level shows;
 // - "menu": on the end menu, reached by kicking the ball off the course until no shot is left;
 // - "view": with the achievements view open over the end menu, held still.
 // Away from the title, the time is measured from a moment later, once the frames that were under way have been drawn.
+// After the word may come the window's width and height, if not 1280 x 720. SDL_RENDER_DRIVER chooses the renderer.
+//
+// The frames presented are counted where the game hands them to SDL: the linker sends its calls of SDL_RenderPresent
+// through the wrapper below.
 #include "Report.hpp"
 #include "app/DeviceProviders.hpp"
 #include "app/PMGameAndPlay.hpp"
 #include "app/screens/GameScreen.hpp"
 #include "framework/resize/ResizableStage.hpp"
+#include "platform/host/Host.hpp"
 #include "platform/host/Launch.hpp"
+#include "platform/host/sdl/SdlWindow.hpp"
 
 #include <SDL.h>
 
@@ -26,6 +33,7 @@ enum class Place { TITLE, AWAY, MENU, VIEW };
 
 double secondsToPlay = 0;
 Place measuredPlace = Place::TITLE;
+probes::WindowSize windowSize;
 
 /// From the focus loss, the end menu or the view to the start of the measurement.
 constexpr auto SETTLING = std::chrono::milliseconds(250);
@@ -56,8 +64,12 @@ private:
     }
 };
 
+SDL_Window& window() {
+    return static_cast<SdlWindow&>(Host::current().window()).handle();
+}
+
 Uint32 windowID() {
-    return SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    return SDL_GetWindowID(&window());
 }
 
 /// As the window system says it when another window takes the focus.
@@ -101,7 +113,9 @@ protected:
 
 private:
     void onFrame() {
-        ++_frame;
+        if (++_frame == 1) {
+            SDL_SetWindowSize(&window(), windowSize.width, windowSize.height);
+        }
         if (_meter) {
             if (_meter->elapsedSeconds() >= secondsToPlay) {
                 _meter->reportAndExit();
@@ -220,8 +234,21 @@ Place placeNamed(std::string_view name) {
 } // namespace
 } // namespace pm
 
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the names that the linker gives them.
+extern "C" {
+void __real_SDL_RenderPresent(SDL_Renderer* renderer);
+void __wrap_SDL_RenderPresent(SDL_Renderer* renderer);
+
+void __wrap_SDL_RenderPresent(SDL_Renderer* renderer) {
+    __real_SDL_RenderPresent(renderer);
+    ++pm::probes::framesPresented;
+}
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
+
 int main(int argc, char** argv) {
     pm::secondsToPlay = pm::probes::secondsToPlay(argc, argv);
     pm::measuredPlace = argc > 2 ? pm::placeNamed(argv[2]) : pm::Place::TITLE;
+    pm::windowSize = pm::probes::windowSize(argc, argv, 3);
     return pm::launch<pm::TitleProbe, pm::DeviceProviders>();
 }
