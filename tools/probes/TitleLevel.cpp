@@ -3,6 +3,8 @@
 // `CoreMeter` does. A word after the seconds says where it is measured:
 // - "title": on the title level;
 // - "away": the window loses the focus as the title level shows;
+// - "flight": from the moment a kick that scores on the title level sends the ball off, through its flight and the
+//   goal;
 // - "menu": on the end menu, reached by kicking the ball off the course until no shot is left;
 // - "view": with the achievements view open over the end menu, held still.
 // Away from the title, the time is measured from a moment later, once the frames that were under way have been drawn.
@@ -29,7 +31,7 @@
 namespace pm {
 namespace {
 
-enum class Place { TITLE, AWAY, MENU, VIEW };
+enum class Place { TITLE, AWAY, FLIGHT, MENU, VIEW };
 
 double secondsToPlay = 0;
 Place measuredPlace = Place::TITLE;
@@ -48,9 +50,16 @@ constexpr int FRAMES_PER_KICK = 90;
 constexpr Point MID_AIR{0, -200};
 constexpr Point ACHIEVEMENTS_BUTTON{0, 115};
 
-/// Power and angle of a kick that leaves the course over its left edge, and the drag that gives it.
-constexpr double WILD_POWER = 0.6;
-constexpr double WILD_ANGLE = -0.4;
+/// Power and angle of a kick, in radians: one that leaves the course over its left edge, and one that scores on the
+/// title level.
+struct Aim {
+    double power = 0;
+    double angle = 0;
+};
+constexpr Aim WILD{0.6, -0.4};
+constexpr Aim SCORING{0.6, 0.572};
+
+/// Design units of drag for a power of 1.
 constexpr double DRAG_PER_POWER = 500;
 
 /// Shows nothing, and notes that it was asked to.
@@ -145,7 +154,7 @@ private:
         if (secondsToPlay <= 0) {
             probes::reportAndExit();
         }
-        if (measuredPlace == Place::MENU || measuredPlace == Place::VIEW) {
+        if (measuredPlace == Place::FLIGHT || measuredPlace == Place::MENU || measuredPlace == Place::VIEW) {
             _isPlaying = true;
             _stepFrame = _frame;
             tap(MID_AIR);
@@ -157,12 +166,21 @@ private:
         }
     }
 
-    /// From the title to the end menu, and on to the view.
+    /// From the title to a kick that has sent the ball off, or to the end menu, and on to the view. A kick tried while
+    /// the title is still leaving does nothing, so each is tried again until it takes.
     void play() {
         const int sinceStep = _frame - _stepFrame;
+        if (measuredPlace == Place::FLIGHT) {
+            if (runningScreen()->ball->body->velocity() != Point{}) {
+                measureSoon();
+            } else {
+                kickEvery(sinceStep, SCORING);
+            }
+            return;
+        }
         const bool isMenuShown = runningScreen()->hud->flAnPlayer.getVisible("menu");
         if (!isMenuShown) {
-            kickEvery(sinceStep);
+            kickEvery(sinceStep, WILD);
         } else if (!_menuFrame) {
             _menuFrame = _frame;
         } else if (_frame - *_menuFrame == SHOWING_FRAMES) {
@@ -176,8 +194,8 @@ private:
         }
     }
 
-    void kickEvery(int sinceStep) {
-        const Point halfDrag = Point{-std::sin(WILD_ANGLE), std::cos(WILD_ANGLE)} * (WILD_POWER * DRAG_PER_POWER / 2);
+    static void kickEvery(int sinceStep, const Aim& aim) {
+        const Point halfDrag = Point{-std::sin(aim.angle), std::cos(aim.angle)} * (aim.power * DRAG_PER_POWER / 2);
         switch (sinceStep % FRAMES_PER_KICK) {
         case FRAMES_PER_KICK - 3:
             pushMouse(SDL_MOUSEBUTTONDOWN, -halfDrag);
@@ -201,7 +219,7 @@ private:
     void measureSoon() {
         _isPlaying = false;
         _measureFrom = std::chrono::steady_clock::now();
-        if (measuredPlace != Place::TITLE) {
+        if (measuredPlace != Place::TITLE && measuredPlace != Place::FLIGHT) {
             *_measureFrom += SETTLING;
         }
     }
@@ -224,6 +242,9 @@ private:
 Place placeNamed(std::string_view name) {
     if (name == "away") {
         return Place::AWAY;
+    }
+    if (name == "flight") {
+        return Place::FLIGHT;
     }
     if (name == "menu") {
         return Place::MENU;
