@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -42,6 +43,10 @@ public:
     [[nodiscard]] bool filters() const { return _isPremultiplied; }
 
     /// The vertex colour that fades this texture.
+    /// Where the renderer blends without filtering, so that a copy of opaque pixels needs no blending, how many pixels
+    /// above and to the left of each corner of a pixel are not wholly opaque. Empty elsewhere.
+    [[nodiscard]] std::span<const std::uint32_t> seeThrough() const { return _seeThrough; }
+
     [[nodiscard]] SDL_Color fade(float opacity) const {
         const auto alpha = static_cast<Uint8>(std::lrint(std::clamp(opacity, 0.0F, 1.0F) * FULL));
         const Uint8 colour = _isPremultiplied ? alpha : FULL;
@@ -55,8 +60,21 @@ private:
             plain.resize(pixels.size());
             std::ranges::transform(pixels, plain.begin(), display::unpremultiplied);
             pixels = plain;
+            countSeeThrough(pixels);
         }
         SDL_UpdateTexture(get(), nullptr, pixels.data(), _pitchBytes);
+    }
+
+    void countSeeThrough(std::span<const Argb> pixels) {
+        const auto stride = static_cast<std::size_t>(_width) + 1;
+        _seeThrough.assign(stride * (static_cast<std::size_t>(_height) + 1), 0);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(_height); ++y) {
+            std::uint32_t inRow = 0;
+            for (std::size_t x = 0; x < static_cast<std::size_t>(_width); ++x) {
+                inRow += pixels[y * (stride - 1) + x] >> 24 != FULL ? 1 : 0;
+                _seeThrough[(y + 1) * stride + x + 1] = _seeThrough[y * stride + x + 1] + inRow;
+            }
+        }
     }
 
     TextureHandle _texture;
@@ -64,6 +82,7 @@ private:
     int _height;
     int _pitchBytes;
     bool _isPremultiplied;
+    std::vector<std::uint32_t> _seeThrough;
 };
 
 /// Where a display has no refresh to wait for, SDL would only imitate the wait.
@@ -105,7 +124,7 @@ void SdlDevice::setClip(const std::optional<Rectangle>& area) {
 
 void SdlDevice::draw(DeviceTexture& texture, std::span<const Quad> quads) {
     const auto& own = static_cast<const SdlTexture&>(texture);
-    const SdlGeometry::Page page{own.width(), own.height(), own.filters()};
+    const SdlGeometry::Page page{own.width(), own.height(), own.filters(), own.seeThrough()};
     const SDL_Rect visible = visibleArea();
     _geometry.clear();
     for (const Quad& quad : quads) {
@@ -114,9 +133,22 @@ void SdlDevice::draw(DeviceTexture& texture, std::span<const Quad> quads) {
     if (_geometry.indices().empty()) {
         return;
     }
-    SDL_RenderGeometry(_renderer.get(), own.get(), _geometry.vertices().data(),
-                       static_cast<int>(_geometry.vertices().size()), _geometry.indices().data(),
-                       static_cast<int>(_geometry.indices().size()));
+    // Copying opaque pixels without blending gives the same picture, in a fraction of the time a renderer that blends
+    // on the processor takes.
+    const std::span<const int> indices = _geometry.indices();
+    std::size_t first = 0;
+    for (const SdlGeometry::Run& run : _geometry.runs()) {
+        if (run.isOpaque) {
+            SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_NONE);
+        }
+        SDL_RenderGeometry(_renderer.get(), own.get(), _geometry.vertices().data(),
+                           static_cast<int>(_geometry.vertices().size()), indices.subspan(first).data(),
+                           static_cast<int>(run.indexCount));
+        if (run.isOpaque) {
+            SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_BLEND);
+        }
+        first += run.indexCount;
+    }
 }
 
 SDL_Rect SdlDevice::visibleArea() const {

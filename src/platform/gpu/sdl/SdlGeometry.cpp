@@ -221,6 +221,33 @@ private:
     float _endPage = 0;
 };
 
+/// Whether a square part shows only wholly opaque pixels of its page. Sampling may fall on any pixel that the part's
+/// texture coordinates reach into.
+bool showsOnlyOpaquePixels(const SdlGeometry::Page& page, const Side& across, const Side& down) {
+    if (page.seeThrough.empty()) {
+        return false;
+    }
+    // Coordinates on a boundary between two pixels are a hair beyond it, to survive the renderer's rounding.
+    constexpr double ON_BOUNDARY = 1e-3;
+    const auto pixelsOf = [](const Side& side, int pagePixels) {
+        const double least = std::min(side.pageFrom, side.pageTo);
+        const double most = std::max(side.pageFrom, side.pageTo);
+        return std::pair{std::clamp(static_cast<int>(std::floor(least * pagePixels + ON_BOUNDARY)), 0, pagePixels),
+                         std::clamp(static_cast<int>(std::ceil(most * pagePixels - ON_BOUNDARY)), 0, pagePixels)};
+    };
+    const auto [left, right] = pixelsOf(across, page.width);
+    const auto [top, bottom] = pixelsOf(down, page.height);
+    if (left >= right || top >= bottom) {
+        return false;
+    }
+    const auto before = [&](int x, int y) {
+        return page.seeThrough[static_cast<std::size_t>(y) * (static_cast<std::size_t>(page.width) + 1) +
+                               static_cast<std::size_t>(x)];
+    };
+    // Counts that wrap around still add up.
+    return before(right, bottom) - before(left, bottom) - before(right, top) + before(left, top) == 0;
+}
+
 /// A corner of a triangle cut by the window, with what it shows, in the precision of the cutting.
 struct Corner {
     double x = 0;
@@ -263,6 +290,7 @@ Polygon cutAt(const Polygon& polygon, double Corner::*along, double line, bool k
 void SdlGeometry::clear() {
     _vertices.clear();
     _indices.clear();
+    _runs.clear();
 }
 
 void SdlGeometry::add(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible) {
@@ -292,7 +320,7 @@ void SdlGeometry::addSquare(const Quad& quad, SDL_Color colour, const Page& page
                         {across.from, down.to, across.pageFrom, down.pageTo},
                         {across.to, down.to, across.pageTo, down.pageTo}}},
                       quad.alpha},
-                     colour);
+                     colour, colour.a == SDL_ALPHA_OPAQUE && showsOnlyOpaquePixels(page, across, down));
         }
     }
 }
@@ -304,7 +332,7 @@ void SdlGeometry::addTurned(const Quad& quad, SDL_Color colour, const SDL_Rect& 
     const bool isInside = left >= static_cast<float>(visible.x) && right <= static_cast<float>(visible.x + visible.w) &&
                           top >= static_cast<float>(visible.y) && bottom <= static_cast<float>(visible.y + visible.h);
     if (isInside) {
-        addWhole(quad, colour);
+        addWhole(quad, colour, false);
         return;
     }
     // Each triangle is cut on its own, so that what is left keeps the triangle's own mapping onto the page.
@@ -329,16 +357,29 @@ void SdlGeometry::addTurned(const Quad& quad, SDL_Color colour, const SDL_Rect& 
         for (int index = 2; index < static_cast<int>(polygon.count); ++index) {
             _indices.insert(_indices.end(), {base, base + index - 1, base + index});
         }
+        extendRuns(polygon.count < 3 ? 0 : 3 * (polygon.count - 2), false);
     }
 }
 
-void SdlGeometry::addWhole(const Quad& quad, SDL_Color colour) {
-    for (const int corner : trianglesOf(quad)) {
+void SdlGeometry::addWhole(const Quad& quad, SDL_Color colour, bool isOpaque) {
+    const std::array<int, 6> triangles = trianglesOf(quad);
+    for (const int corner : triangles) {
         _indices.push_back(static_cast<int>(_vertices.size()) + corner);
     }
     for (const Vertex& corner : quad.corners) {
         _vertices.push_back({{corner.x, corner.y}, colour, {corner.u, corner.v}});
     }
+    extendRuns(triangles.size(), isOpaque);
+}
+
+void SdlGeometry::extendRuns(std::size_t indexCount, bool isOpaque) {
+    if (indexCount == 0) {
+        return;
+    }
+    if (_runs.empty() || _runs.back().isOpaque != isOpaque) {
+        _runs.push_back({0, isOpaque});
+    }
+    _runs.back().indexCount += indexCount;
 }
 
 } // namespace pm::gpu

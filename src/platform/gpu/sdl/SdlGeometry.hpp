@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,17 @@ public:
         int width = 0; ///< In pixels.
         int height = 0;
         bool filters = true; ///< Whether the renderer mixes the pixels around each sample, or shows the one under it.
+
+        /// Where known, for each corner of a pixel, row by row, how many pixels above and to the left of it are not
+        /// wholly opaque: (width + 1) x (height + 1) counts.
+        std::span<const std::uint32_t> seeThrough;
+    };
+
+    /// Triangles in a row of `indices()` that all show wholly opaque pixels at full opacity, or that do not. The
+    /// former cover what lies beneath them, and need no blending.
+    struct Run {
+        std::size_t indexCount = 0;
+        bool isOpaque = false;
     };
 
     void clear();
@@ -30,16 +42,20 @@ public:
 
     [[nodiscard]] std::span<const SDL_Vertex> vertices() const { return _vertices; }
     [[nodiscard]] std::span<const int> indices() const { return _indices; }
+    [[nodiscard]] std::span<const Run> runs() const { return _runs; }
 
 private:
     void addSquare(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
     void addTurned(const Quad& quad, SDL_Color colour, const SDL_Rect& visible);
 
     /// The two triangles of the corners, as they are.
-    void addWhole(const Quad& quad, SDL_Color colour);
+    void addWhole(const Quad& quad, SDL_Color colour, bool isOpaque);
+
+    void extendRuns(std::size_t indexCount, bool isOpaque);
 
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    std::vector<Run> _runs;
 };
 
 } // namespace pm::gpu

@@ -106,7 +106,7 @@ TEST(SdlGeometryTest, AQuadFarLargerThanTheWindowIsHandedOverOnlyWhereItCanShowA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SdlGeometry geometry;
-        geometry.add(c.quad, WHITE, {PAGE_WIDTH, PAGE_HEIGHT, c.filters}, c.visible);
+        geometry.add(c.quad, WHITE, {PAGE_WIDTH, PAGE_HEIGHT, c.filters, {}}, c.visible);
         ASSERT_FALSE(geometry.indices().empty());
         for (const SDL_Vertex& vertex : geometry.vertices()) {
             ASSERT_GE(vertex.position.x, static_cast<float>(c.visible.x));
@@ -147,12 +147,54 @@ TEST(SdlGeometryTest, NothingIsHandedOverForAQuadOutsideTheVisibleArea) {
     for (const bool filters : {true, false}) {
         for (const double turn : {0.0, 0.5}) {
             SdlGeometry geometry;
-            geometry.add(pictureOver({90.2, -30, 100, 100}, turn), WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters},
+            geometry.add(pictureOver({90.2, -30, 100, 100}, turn), WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters, {}},
                          {0, 0, 64, 64});
-            geometry.add(pictureOver({10, 10, 20, 20}, turn), WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters}, {0, 0, 0, 0});
+            geometry.add(pictureOver({10, 10, 20, 20}, turn), WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters, {}},
+                         {0, 0, 0, 0});
             EXPECT_THAT(geometry.indices(), testing::IsEmpty()) << filters << " " << turn;
         }
     }
+}
+
+TEST(SdlGeometryTest, WhatShowsOnlyOpaquePixelsAtFullOpacityRunsApartFromWhatDoesNot) {
+    // A page of 4 by 4 pixels, all opaque but the last, whose counts of pixels that are not lie before each corner.
+    constexpr int SIDE = 4;
+    std::vector<std::uint32_t> seeThrough((SIDE + 1) * (SIDE + 1), 0);
+    seeThrough.back() = 1;
+    const SdlGeometry::Page page{SIDE, SIDE, false, seeThrough};
+    const auto showing = [](Rectangle area, Rectangle onPage) {
+        Quad quad = pictureOver(area);
+        for (Vertex& corner : quad.corners) {
+            corner.u = static_cast<float>((corner.u == 0 ? onPage.left() : onPage.right()) / SIDE);
+            corner.v = static_cast<float>((corner.v == 0 ? onPage.top() : onPage.bottom()) / SIDE);
+        }
+        return quad;
+    };
+    const Rectangle opaquePart{0, 0, 3, 3};
+    const Rectangle wholePage{0, 0, SIDE, SIDE};
+    Quad faded = showing({40, 0, 10, 10}, opaquePart);
+    faded.alpha = 0.5;
+
+    SdlGeometry geometry;
+    const SDL_Rect window{0, 0, 64, 64};
+    geometry.add(showing({0, 0, 30, 30}, opaquePart), WHITE, page, window);
+    geometry.add(showing({-1000, -1000, 3000, 3000}, opaquePart), WHITE, page, window);
+    geometry.add(showing({0, 0, 10, 10}, wholePage), WHITE, page, window);
+    geometry.add(faded, {255, 255, 255, 128}, page, window);
+    geometry.add(pictureOver({20, 20, 10, 10}, 0.5), WHITE, page, window);
+    geometry.add(showing({0, 40, 10, 10}, opaquePart), WHITE, page, window);
+
+    const auto runs = geometry.runs();
+    ASSERT_EQ(runs.size(), 3U);
+    EXPECT_TRUE(runs[0].isOpaque);
+    EXPECT_FALSE(runs[1].isOpaque);
+    EXPECT_TRUE(runs[2].isOpaque);
+    EXPECT_EQ(runs[2].indexCount, 6U);
+    std::size_t indices = 0;
+    for (const SdlGeometry::Run& run : runs) {
+        indices += run.indexCount;
+    }
+    EXPECT_EQ(indices, geometry.indices().size());
 }
 
 } // namespace
