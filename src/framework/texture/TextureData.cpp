@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <set>
 #include <system_error>
 
 namespace pm {
@@ -40,11 +42,16 @@ constexpr std::array TIERS{
     Tier{TextureManager::TEXTURE_SIZE_NONE, "", 1},
 };
 
-/// 0 unless the whole text is a decimal number.
-std::uint64_t plainNumber(std::string_view text) {
+/// None unless the whole text is a decimal number. One too large to hold is the largest that can be held, which lies
+/// past the end of any list.
+std::optional<std::uint64_t> plainNumber(std::string_view text) {
     std::uint64_t number = 0;
     const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error == std::errc::invalid_argument || stop != end) {
+        return std::nullopt;
+    }
+    return error == std::errc::result_out_of_range ? std::numeric_limits<std::uint64_t>::max() : number;
 }
 
 } // namespace
@@ -201,17 +208,29 @@ void TextureData::checkNumbering() {
         if (prefix.empty() || prefix.size() > MAX_SORTED_PREFIX_LENGTH) {
             continue;
         }
-        // A number that comes again, as on two pages that share a picture, leaves the later places as they were.
         std::uint64_t next = 0;
+        std::string_view previous;
         for (const std::string_view listed : numberedNames(prefix)) {
-            const std::uint64_t number = plainNumber(listed.substr(prefix.size()));
-            if (number > next) {
-                noteError(pageBase(pageOf(listed)) + DESCRIPTION_TYPE,
-                          "the picture " + prefix + std::to_string(next) + " is missing, so " + std::string(listed) +
-                              " and those after it would each take the place of the one before");
+            const std::string description = pageBase(pageOf(listed)) + DESCRIPTION_TYPE;
+            const std::optional<std::uint64_t> number = plainNumber(listed.substr(prefix.size()));
+            if (!number) {
+                noteError(description, "the picture " + std::string(listed) + " has a name that is not " + prefix +
+                                           " and a number, so it has no place among the others");
                 return;
             }
-            next = std::max(next, number + 1);
+            if (*number < next) {
+                noteError(description, "the pictures " + std::string(previous) + " and " + std::string(listed) +
+                                           " have the same number, so one of them would take the other's place");
+                return;
+            }
+            if (*number > next) {
+                noteError(description, "the picture " + prefix + std::to_string(next) + " is missing, so " +
+                                           std::string(listed) +
+                                           " and those after it would each take the place of the one before");
+                return;
+            }
+            next = *number + 1;
+            previous = listed;
         }
     }
 }
@@ -358,16 +377,18 @@ void TextureData::cacheTextures() {
 std::vector<std::string_view> TextureData::numberedNames(std::string_view prefix) const {
     const std::size_t length = prefix.size();
     std::vector<std::string_view> names;
+    std::set<std::string_view> met; // A picture that pages share is one picture, and has one place.
     for (const gpu::TextureAtlas& page : _atlases) {
         for (const std::string& textureName : page.names()) {
-            if (textureName.starts_with(prefix) && textureName[length] >= '0' && textureName[length] <= '9') {
+            if (textureName.starts_with(prefix) && textureName[length] >= '0' && textureName[length] <= '9' &&
+                met.insert(textureName).second) {
                 names.emplace_back(textureName);
             }
         }
     }
     if (length > 0 && length <= MAX_SORTED_PREFIX_LENGTH) {
-        std::ranges::stable_sort(names, {},
-                                 [length](std::string_view listed) { return plainNumber(listed.substr(length)); });
+        std::ranges::stable_sort(
+            names, {}, [length](std::string_view listed) { return plainNumber(listed.substr(length)).value_or(0); });
     }
     return names;
 }

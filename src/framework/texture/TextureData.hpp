@@ -17,9 +17,9 @@ public:
     using Callback = TextureManager::Callback;
     using TextureCallback = std::function<void(gpu::TexturePtr)>;
 
-    /// Reads the descriptions. If they are missing, damaged or cannot be read, or if the numbers of a prefix's pictures
-    /// skip one where its list is sorted, every load fails. So does a load whose pages do not hold every picture that
-    /// their descriptions place on them.
+    /// Reads the descriptions. If they are missing, damaged or cannot be read, or if a prefix's list is sorted and its
+    /// pictures are not numbered from 0 without a gap or a repeat, every load fails. So does a load whose pages do not
+    /// hold every picture that their descriptions place on them.
     TextureData(std::string atlasName, std::string atlasFilename, AtlasPrefixes atlasPrefixes = {},
                 double atlasScale = 1);
 
@@ -67,8 +67,9 @@ private:
     bool readDescription(const std::string& id);
     [[nodiscard]] std::string pageBase(std::size_t page) const;
 
-    /// Notes an error for the first sorted list whose numbers skip one. An image number is a place in the list, so
-    /// after a gap every picture would show in the place of the one before; the exporter numbers them from 0 on.
+    /// Notes an error for the first sorted list whose names are not its prefix and a decimal number, or whose numbers
+    /// skip one or repeat. An image number is a place in the list, so after a gap every picture would show in the
+    /// place of the one before; the exporter numbers them from 0 on.
     void checkNumbering();
 
     /// The last page that has the picture.
@@ -91,6 +92,8 @@ private:
     void disposeTextures();
 
     void cacheTextures();
+
+    /// Those that begin with the prefix and a digit, each once, in the order of their numbers where the list is sorted.
     [[nodiscard]] std::vector<std::string_view> numberedNames(std::string_view prefix) const;
 
     bool _isSingle = false;

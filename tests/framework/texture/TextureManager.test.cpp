@@ -88,8 +88,9 @@ protected:
 };
 
 TEST_F(TextureManagerTest, ListsHoldTheNumberedNamesOfAllPagesInOrder) {
-    // Only the numbers of a sorted list must run on without a gap: those of score and turf may skip.
-    describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply3x", "ply1"});
+    // Only the numbers of a sorted list must run on without a gap: those of score and turf may skip. A picture that
+    // pages share has one place, from the last page.
+    describe("a0.xml", {"ply10", "ply", "plyBtn", "ply2", "score9", "tee", "ply0", "ply1", "ply5"});
     describe("a1.xml", {"ply007", "score1", "tee", "ply3", "ply4", "ply5", "ply6", "ply8", "ply9", "turf1", "turf3"},
              11);
     describe("a3.xml", {"ply4"});
@@ -177,7 +178,7 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
         describe(id, {"i0"});
     }
     describe("smallPage.xml", {"i0"}, 16);
-    describe("gap.xml", {"i0", "i1", "i3", "i2x", "i4"});
+    describe("gap.xml", {"i0", "i1", "i3", "i_2", "i4"});
     describe("gapAtFirst.xml", {"i1"});
     describe("gapOnAPage0.xml", {"i0", "i1"});
     describe("gapOnAPage1.xml", {"i1", "i3"});
@@ -226,6 +227,50 @@ TEST_F(TextureManagerTest, AFailedLoadAnswersOnceAndNamesTheFile) {
     load("pages");
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("pages"));
     EXPECT_FALSE(TextureManager::getLoadError("pages"));
+}
+
+TEST_F(TextureManagerTest, ASortedListIsItsPrefixAndTheNumbersFromZeroWithoutAGapOrARepeat) {
+    struct Case {
+        std::string name;
+        std::vector<std::vector<std::string>> pages;
+        std::string fault; ///< Where the line begins, and then what it says; empty for a list that loads.
+        std::vector<double> widths{};
+    };
+    const std::vector<Case> cases{
+        {"inOrder", {{"i0", "i1", "i2"}}, "", {1, 2, 3}},
+        {"reordered", {{"i2", "i0", "i1"}}, "", {2, 3, 1}},
+        {"overPages", {{"i1", "i3"}, {"i2", "i0"}}, "", {4, 1, 3, 2}},
+        {"leadingZero", {{"i01", "i0"}}, "", {2, 1}},
+        {"outsideTheRun", {{"i0", "i+1", "ix", "i_1", "i", "turf3"}}, "", {1}},
+        {"notANumber", {{"i0", "i1x", "i2"}}, "notANumber.xml: the picture i1x has a name that is not i and a number"},
+        {"numberThenSign", {{"i0", "i1+"}}, "numberThenSign.xml: the picture i1+ has a name that is not i and"},
+        {"lastRenamed",
+         {{"i0", "i1", "i99999999999999999999999"}},
+         "lastRenamed.xml: the picture i2 is missing, so i99999999999999999999999 and those after it"},
+        {"repeat",
+         {{"i0", "i1", "i01", "i2"}},
+         "repeat.xml: the pictures i1 and i01 have the same number, so one of them would take the other's place"},
+        {"repeatOverPages", {{"i0", "i1"}, {"i2", "i001"}}, "repeatOverPages1.xml: the pictures i1 and i001"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (std::size_t page = 0; page < each.pages.size(); ++page) {
+            const std::string id = each.pages.size() == 1 ? each.name : each.name + std::to_string(page);
+            describe(id + ".xml", each.pages[page], 1 + 2 * static_cast<int>(page));
+            paint(id + ".png");
+        }
+        TextureManager::addAtlas(each.name, each.name, {"i"});
+        load(each.name);
+        EXPECT_EQ(std::exchange(answers, 0), 1);
+        if (each.fault.empty()) {
+            ASSERT_TRUE(TextureManager::hasLoadedAtlas(each.name)) << *TextureManager::getLoadError(each.name);
+            EXPECT_EQ(widths(each.name, "i"), each.widths);
+        } else {
+            EXPECT_FALSE(TextureManager::hasLoadedAtlas(each.name));
+            EXPECT_THAT(TextureManager::getLoadError(each.name).value_or(""),
+                        testing::StartsWith("Couldn't load texture " + each.fault));
+        }
+    }
 }
 
 TEST_F(TextureManagerTest, PicturesUpToTheEdgesOfTheirPageLoadTrimmedTurnedOrFromASmallerTier) {
