@@ -3,6 +3,8 @@
 #include "platform/core/FormatError.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,8 +22,27 @@ bool isWithin(int value, std::ptrdiff_t first, std::ptrdiff_t last) {
     return value >= first && value <= last;
 }
 
+/// False for a number that is not finite.
+bool isFiniteWithin(double value, double largest) {
+    return std::abs(value) <= largest;
+}
+
+void checkMatrix(const Matrix& matrix, const char* fault) {
+    constexpr double FACTOR = FlAnClipCheck::MAX_FACTOR;
+    constexpr double POSITION = FlAnClipCheck::MAX_POSITION;
+    require(isFiniteWithin(matrix.a, FACTOR) && isFiniteWithin(matrix.b, FACTOR) && isFiniteWithin(matrix.c, FACTOR) &&
+                isFiniteWithin(matrix.d, FACTOR) && isFiniteWithin(matrix.tx, POSITION) &&
+                isFiniteWithin(matrix.ty, POSITION),
+            fault);
+}
+
 /// Image numbers are left alone: they index an atlas, and one that it lacks draws nothing.
 void checkLayer(const FlAnClip& clip, const FlAnLayer& layer) {
+    checkMatrix(layer.matrix, "a layer's matrix is not finite, or too large for any picture");
+    require(isFiniteWithin(layer.pivotX, FlAnClipCheck::MAX_POSITION) &&
+                isFiniteWithin(layer.pivotY, FlAnClipCheck::MAX_POSITION),
+            "a layer's pivot is not finite, or too far off for any picture");
+    require(isFiniteWithin(layer.alpha, FlAnClipCheck::MAX_FACTOR), "a layer's opacity is not finite, or too large");
     require(layer.type == FlAnLayer::IMAGE || layer.type == FlAnLayer::TIMELINE, "a layer is of no known type");
     require(layer.type == FlAnLayer::IMAGE || isWithin(layer.libraryID, 0, std::ssize(clip.timelineLibrary) - 1),
             "a layer's timeline is not in the library");
@@ -46,11 +67,49 @@ void checkTables(const FlAnClip& clip) {
                 isWithin(clip.maxNonRef, 0, FlAnClipCheck::MAX_PATH_ID),
             "a table of paths has an absurd size");
     require(clip.root.type == FlAnLayer::TIMELINE && clip.root.referencable, "the root is no referencable timeline");
+    checkMatrix(clip.originalTransform, "its original transform is not finite, or too large for any picture");
     checkLayer(clip, clip.root);
     for (const FlAnTimeline& timeline : clip.timelineLibrary) {
         checkTimeline(clip, timeline);
     }
 }
+
+/// How much a placement can scale what it places, and how far it can move it, along either axis.
+struct Reach {
+    double factor = 1;
+    double offset = 0; ///< In the units of the space that it places into.
+
+    /// Of a layer. An image's offset is where its first pixel lands, the pivot taken off.
+    explicit Reach(const FlAnLayer& layer) {
+        const Matrix& matrix = layer.matrix;
+        const bool isImage = layer.type == FlAnLayer::IMAGE;
+        const double x = isImage ? layer.pivotX : 0;
+        const double y = isImage ? layer.pivotY : 0;
+        factor = std::max(std::abs(matrix.a) + std::abs(matrix.c), std::abs(matrix.b) + std::abs(matrix.d));
+        offset = std::max(std::abs(matrix.tx - matrix.a * x - matrix.c * y),
+                          std::abs(matrix.ty - matrix.b * x - matrix.d * y));
+    }
+
+    Reach() = default;
+
+    void widen(const Reach& other) {
+        factor = std::max(factor, other.factor);
+        offset = std::max(offset, other.offset);
+    }
+
+    /// Of what `inner` places, once this placement places that in turn.
+    [[nodiscard]] Reach around(const Reach& inner) const {
+        Reach outer;
+        outer.factor = factor * inner.factor;
+        outer.offset = factor * inner.offset + offset;
+        return outer;
+    }
+
+    /// False for one that is not finite.
+    [[nodiscard]] bool isModest() const {
+        return factor <= FlAnClipCheck::MAX_FACTOR && offset <= FlAnClipCheck::MAX_POSITION;
+    }
+};
 
 /// Follows every way down from the root, through all frames at once.
 class NestingCheck {
@@ -60,15 +119,24 @@ public:
             Contents& contents = _contents[index];
             forEachLayer(clip.timelineLibrary[index], [&](const FlAnLayer& layer) {
                 contents.slots.insert(slotOf(layer));
+                const Reach reach(layer);
                 if (layer.type == FlAnLayer::TIMELINE) {
-                    contents.timelines.insert({layer.libraryID, slotOf(layer)});
+                    const auto [placed, isNew] =
+                        contents.timelines.try_emplace({layer.libraryID, slotOf(layer)}, reach);
+                    if (!isNew) {
+                        placed->second.widen(reach);
+                    }
+                } else if (contents.images) {
+                    contents.images->widen(reach);
+                } else {
+                    contents.images = reach;
                 }
             });
         }
     }
 
     void run() {
-        descend({_clip.root.libraryID, slotOf(_clip.root)});
+        descend({_clip.root.libraryID, slotOf(_clip.root)}, {});
         countLayersOnShow(_clip.root.libraryID);
     }
 
@@ -81,24 +149,30 @@ private:
 
     struct Contents {
         std::set<Slot> slots;
-        std::set<Placement> timelines;
+        std::map<Placement, Reach> timelines; ///< With the widest reach of the layers that place each.
+        std::optional<Reach> images;          ///< The widest of all its image layers.
         std::optional<int> layersOnShow;
     };
 
     static Slot slotOf(const FlAnLayer& layer) { return {layer.pathID, layer.referencable}; }
 
-    void descend(const Placement& placement) {
+    /// `reach` places the timeline in the root's space. Each number of a layer is modest, but a picture within many
+    /// timelines is placed by all of them, so it is their product that must stay within bounds.
+    void descend(const Placement& placement, const Reach& reach) {
         require(++_timelinesMet <= FlAnClipCheck::MAX_NESTED_TIMELINES, "it nests too many timelines");
         require(std::ssize(_ancestors) < FlAnClipCheck::MAX_DEPTH, "its timelines are nested too deeply");
         _ancestors.push_back(placement);
         const Contents& contents = _contents[placement.first];
         for (const auto& [timelineID, slot] : _ancestors) {
             const auto nested = contents.timelines.lower_bound({timelineID, {}});
-            require(nested == contents.timelines.end() || nested->first != timelineID, "a timeline contains itself");
+            require(nested == contents.timelines.end() || nested->first.first != timelineID,
+                    "a timeline contains itself");
             require(!contents.slots.contains(slot), "a part has the path ID of one that contains it");
         }
-        for (const Placement& child : contents.timelines) {
-            descend(child);
+        require(!contents.images || reach.around(*contents.images).isModest(),
+                "the timelines around a picture place it too far off, or make it too large, for it ever to show");
+        for (const auto& [child, childReach] : contents.timelines) {
+            descend(child, reach.around(childReach));
         }
         _ancestors.pop_back();
     }

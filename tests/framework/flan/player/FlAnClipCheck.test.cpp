@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -53,8 +54,40 @@ TEST(FlAnClipCheck, LongNestedTimelinesAreNoFanOut) {
     EXPECT_NO_THROW(FlAnClipCheck::prepare(clip, "tower.amf"));
 }
 
+TEST(FlAnClipCheck, TakesNumbersUpToTheirBoundsEitherWay) {
+    constexpr double FACTOR = FlAnClipCheck::MAX_FACTOR;
+    constexpr double POSITION = FlAnClipCheck::MAX_POSITION;
+    const std::vector<std::function<void(FlAnClip&)>> cases = {
+        [](FlAnClip& clip) { layerOf(clip, 2).matrix = {FACTOR, 0, 0, -FACTOR, 0, 0}; },
+        [](FlAnClip& clip) { layerOf(clip, 0).matrix = {0, -FACTOR, FACTOR, 0, POSITION, -POSITION}; },
+        [](FlAnClip& clip) {
+            layerOf(clip, 2).matrix = {0.5, 0, 0, 0.5, -POSITION / 2, 0}, layerOf(clip, 1).matrix.tx = -POSITION;
+        },
+        [](FlAnClip& clip) {
+            layerOf(clip, 0).pivotX = -POSITION;
+            layerOf(clip, 0).pivotY = POSITION;
+        },
+        [](FlAnClip& clip) {
+            layerOf(clip, 1, 1, 1).matrix = Matrix::translation(POSITION, POSITION);
+            layerOf(clip, 1, 1, 1).pivotX = POSITION;
+            layerOf(clip, 1, 1, 1).alpha = FACTOR;
+        },
+        [](FlAnClip& clip) { clip.originalTransform = {FACTOR, -FACTOR, -FACTOR, FACTOR, POSITION, -POSITION}; },
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        FlAnClip clip = soundClip();
+        cases[index](clip);
+        EXPECT_NO_THROW(FlAnClipCheck::prepare(clip, "arm.amf")) << "case " << index;
+    }
+}
+
 TEST(FlAnClipCheck, RefusesWhatCouldNotBePlayed) {
     constexpr int HUGE_ID = std::numeric_limits<int>::max();
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    constexpr double HUGE_NUMBER = 1e308;
+    const double pastFactor = std::nextafter(FlAnClipCheck::MAX_FACTOR, INFINITE);
+    const double pastPosition = std::nextafter(FlAnClipCheck::MAX_POSITION, INFINITE);
     const std::vector<std::pair<std::string, std::function<void(FlAnClip&)>>> cases = {
         {"no referencable timeline", [](FlAnClip& clip) { clip = {}; }},
         {"not in the library", [](FlAnClip& clip) { clip.root.libraryID = 3; }},
@@ -80,6 +113,34 @@ TEST(FlAnClipCheck, RefusesWhatCouldNotBePlayed) {
         {"too deeply", [](FlAnClip& clip) { clip = tower(FlAnClipCheck::MAX_DEPTH, 1, 1); }},
         {"too many layers", [](FlAnClip& clip) { clip = tower(28, 1, 2); }},
         {"too many timelines", [](FlAnClip& clip) { clip = tower(28, 1, 2, true); }},
+        {"matrix is not finite", [](FlAnClip& clip) { layerOf(clip, 0).matrix.a = NOT_A_NUMBER; }},
+        {"matrix is not finite", [](FlAnClip& clip) { layerOf(clip, 1, 1, 1).matrix.d = -INFINITE; }},
+        {"matrix is not finite", [](FlAnClip& clip) { layerOf(clip, 2).matrix.ty = NOT_A_NUMBER; }},
+        {"too large for any picture", [](FlAnClip& clip) { layerOf(clip, 1).matrix.b = HUGE_NUMBER; }},
+        {"too large for any picture", [&](FlAnClip& clip) { layerOf(clip, 1).matrix.c = -pastFactor; }},
+        {"too large for any picture", [&](FlAnClip& clip) { layerOf(clip, 0, 2).matrix.tx = pastPosition; }},
+        {"too large for any picture", [](FlAnClip& clip) { clip.root.matrix.d = HUGE_NUMBER; }},
+        {"pivot is not finite", [](FlAnClip& clip) { layerOf(clip, 0).pivotX = INFINITE; }},
+        {"too far off", [&](FlAnClip& clip) { layerOf(clip, 1, 1, 1).pivotY = -pastPosition; }},
+        {"opacity is not finite", [](FlAnClip& clip) { layerOf(clip, 0).alpha = NOT_A_NUMBER; }},
+        {"opacity is not finite, or too large", [](FlAnClip& clip) { layerOf(clip, 0).alpha = HUGE_NUMBER; }},
+        {"original transform is not finite", [](FlAnClip& clip) { clip.originalTransform.tx = NOT_A_NUMBER; }},
+        {"original transform is not finite", [](FlAnClip& clip) { clip.originalTransform.a = HUGE_NUMBER; }},
+        {"make it too large",
+         [](FlAnClip& clip) {
+             layerOf(clip, 2).matrix.a = FlAnClipCheck::MAX_FACTOR;
+             layerOf(clip, 0).matrix.a = 2;
+         }},
+        {"place it too far off",
+         [](FlAnClip& clip) {
+             layerOf(clip, 2).matrix.ty = FlAnClipCheck::MAX_POSITION;
+             layerOf(clip, 1, 1, 1).matrix.ty = 1;
+         }},
+        {"place it too far off",
+         [](FlAnClip& clip) {
+             layerOf(clip, 0, 2).pivotX = FlAnClipCheck::MAX_POSITION;
+             layerOf(clip, 0, 2).matrix.tx = -1;
+         }},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
         FlAnClip clip = soundClip();
