@@ -243,6 +243,14 @@ std::size_t TextureData::pageOf(std::string_view textureName) const {
     return page;
 }
 
+std::string TextureData::descriptionPath() const {
+    std::string path = AssetManager::getSystemPath(pageBase(0) + DESCRIPTION_TYPE);
+    if (_atlases.size() > 1) {
+        path += " to " + AssetManager::getSystemPath(pageBase(_atlases.size() - 1) + DESCRIPTION_TYPE);
+    }
+    return path;
+}
+
 std::string TextureData::pageBase(std::size_t page) const {
     return _isSingle ? filename : filename + std::to_string(page);
 }

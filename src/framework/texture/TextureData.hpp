@@ -35,6 +35,9 @@ public:
     [[nodiscard]] bool hasLoaded() const { return _hasLoaded; }
     [[nodiscard]] const std::optional<std::string>& loadError() const { return _loadError; }
 
+    /// The description's path on disk; for an atlas of several pages, the first page's and the last's.
+    [[nodiscard]] std::string descriptionPath() const;
+
     /// Answers during the call when the atlas is loaded already, and for compressed pages without `forcedAsync`.
     /// It joins a load that is under way without a callback, and is ignored during one that has a callback.
     void load(Callback onLoadCallback = {}, bool forcedAsync = false);

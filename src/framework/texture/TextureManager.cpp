@@ -36,6 +36,11 @@ std::optional<std::string> TextureManager::getLoadError(std::string_view name) {
     return data ? data->loadError() : std::nullopt;
 }
 
+std::optional<std::string> TextureManager::getDescriptionPath(std::string_view name) {
+    const TextureData* data = find(name);
+    return data ? std::optional(data->descriptionPath()) : std::nullopt;
+}
+
 gpu::TexturePtr TextureManager::getTextureByName(std::string_view atlas, std::string_view name) {
     const TextureData* data = find(atlas);
     return data ? data->getTextureByName(name) : nullptr;

@@ -59,6 +59,9 @@ public:
     /// One line that names the file on which the atlas's last load failed.
     [[nodiscard]] static std::optional<std::string> getLoadError(std::string_view name);
 
+    /// Where the atlas's description lies on disk, for lines about what it lacks.
+    [[nodiscard]] static std::optional<std::string> getDescriptionPath(std::string_view name);
+
     [[nodiscard]] static gpu::TexturePtr getTextureByName(std::string_view atlas, std::string_view name);
     [[nodiscard]] static TextureList getTextureList(std::string_view atlas, std::string_view prefix);
     [[nodiscard]] static ImageList getImageList(std::string_view atlas, std::string_view prefix);

@@ -36,7 +36,7 @@ void checkMatrix(const Matrix& matrix, const char* fault) {
             fault);
 }
 
-/// Image numbers are left alone: they index an atlas, and one that it lacks draws nothing.
+/// Image numbers are checked against the atlas that the player draws from, once it has one.
 void checkLayer(const FlAnClip& clip, const FlAnLayer& layer) {
     checkMatrix(layer.matrix, "a layer's matrix is not finite, or too large for any picture");
     require(isFiniteWithin(layer.pivotX, FlAnClipCheck::MAX_POSITION) &&
@@ -201,6 +201,20 @@ private:
 };
 
 } // namespace
+
+std::optional<FlAnClipCheck::ImageNumbers> FlAnClipCheck::imageNumbers(const FlAnClip& clip) {
+    std::optional<ImageNumbers> numbers;
+    for (const FlAnTimeline& timeline : clip.timelineLibrary) {
+        forEachLayer(timeline, [&](const FlAnLayer& layer) {
+            if (layer.type == FlAnLayer::IMAGE) {
+                numbers = numbers ? ImageNumbers{std::min(numbers->lowest, layer.libraryID),
+                                                 std::max(numbers->highest, layer.libraryID)}
+                                  : ImageNumbers{layer.libraryID, layer.libraryID};
+            }
+        });
+    }
+    return numbers;
+}
 
 void FlAnClipCheck::prepare(FlAnClip& clip, const std::string& name) {
     if (clip.maxNonRef == FlAnClip::UNSET) {

@@ -3,6 +3,7 @@
 #include "framework/flan/data/FlAnClip.hpp"
 #include "platform/bitmap/Bitmap.hpp"
 
+#include <optional>
 #include <string>
 
 namespace pm {
@@ -29,8 +30,17 @@ public:
     /// own pictures, is a strip of 12 pixels drawn 1,800 times as wide.
     static constexpr double MAX_FACTOR = 8.0 * Bitmap::MAX_SIDE_PIXELS;
 
+    /// The lowest and the highest image number that a clip shows.
+    struct ImageNumbers {
+        int lowest;
+        int highest;
+    };
+
     /// Fills in `maxNonRef` when it is unset. Throws a `FormatError` with the name when the clip cannot be played.
     static void prepare(FlAnClip& clip, const std::string& name);
+
+    /// None for a clip that shows no image.
+    [[nodiscard]] static std::optional<ImageNumbers> imageNumbers(const FlAnClip& clip);
 };
 
 } // namespace pm

@@ -4,7 +4,6 @@
 
 #include "framework/assets/AssetManager.hpp"
 #include "framework/flan/export/FlAnFormatter.hpp"
-#include "framework/flan/player/FlAnClipCheck.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
 
 #include <stdexcept>
@@ -14,8 +13,9 @@ namespace pm {
 
 struct FlAnPlayer::CheckedClip {
     FlAnClipPtr clip;
+    std::string name;
 
-    CheckedClip(FlAnClipPtr unchecked, const std::string& name) : clip(std::move(unchecked)) {
+    CheckedClip(FlAnClipPtr unchecked, std::string clipName) : clip(std::move(unchecked)), name(std::move(clipName)) {
         if (!clip) {
             throw std::invalid_argument("A player needs a clip");
         }
@@ -32,7 +32,10 @@ FlAnPlayer::FlAnPlayer(const std::string& file, const std::string& textureName, 
                  textureName, prefix) {}
 
 FlAnPlayer::FlAnPlayer(CheckedClip checked, const std::string& textureName, const std::string& prefix)
-    : _flAnClip(std::move(checked.clip)), _states(*_flAnClip) {
+    : _name(std::move(checked.name)),
+      _flAnClip(std::move(checked.clip)),
+      _imageNumbers(FlAnClipCheck::imageNumbers(*_flAnClip)),
+      _states(*_flAnClip) {
     for (int pathID = 0; pathID < std::ssize(_flAnClip->pathLibrary); ++pathID) {
         _pathIDLookup[_flAnClip->pathLibrary[pathID]] = pathID;
     }

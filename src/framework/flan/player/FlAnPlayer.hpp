@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/flan/data/FlAnClip.hpp"
+#include "framework/flan/player/FlAnClipCheck.hpp"
 #include "framework/flan/player/FlAnStateTree.hpp"
 #include "framework/texture/TextureManager.hpp"
 #include "framework/utils/CallbackSlot.hpp"
@@ -34,7 +35,8 @@ public:
     /// Throws `FormatError` for a clip that cannot be played. Without an atlas name nothing is drawn.
     explicit FlAnPlayer(FlAnClipPtr clip, const std::string& textureName = "", const std::string& prefix = "i");
 
-    /// Throws a `FormatError` that names the file when it is missing, damaged or cannot be played.
+    /// Throws a `FormatError` that names the file when it is missing, damaged or cannot be played, also with the
+    /// pictures of the atlas given.
     explicit FlAnPlayer(const std::string& file, const std::string& textureName = "", const std::string& prefix = "i",
                         bool compressed = true);
 
@@ -62,7 +64,8 @@ public:
 
     [[nodiscard]] const FlAnClipPtr& flAnClip() const { return _flAnClip; }
 
-    /// Draws from these images of a loaded atlas. Without any, the batch keeps what it holds.
+    /// Draws from these images of a loaded atlas. Without any, the batch keeps what it holds. Throws a `FormatError`
+    /// that names the animation and the atlas's description when the list lacks an image that the animation shows.
     void setImageList(const std::string& textureName, const std::string& prefix);
 
     /// Draws from an exporter's pictures, without an atlas.
@@ -192,7 +195,9 @@ private:
     /// The part's state, if it has one; the player then counts as changed.
     [[nodiscard]] FlAnPlayerAbstractState* stateToChange(int pathID);
 
+    std::string _name; ///< Of the animation, for lines about it.
     FlAnClipPtr _flAnClip;
+    std::optional<FlAnClipCheck::ImageNumbers> _imageNumbers;
     FlAnStateTree _states;
     StringMap<int> _pathIDLookup;
     ImageList _imageList;

@@ -2,6 +2,7 @@
 
 #include "framework/flan/data/FlAnImage.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
+#include "platform/core/FormatError.hpp"
 
 #include <array>
 #include <cmath>
@@ -50,7 +51,17 @@ void addModifiedQuad(gpu::QuadBatch& batch, gpu::Image& image, Matrix matrix, co
 } // namespace
 
 void FlAnPlayer::setImageList(const std::string& textureName, const std::string& prefix) {
-    _imageList = textureName.empty() || prefix.empty() ? nullptr : TextureManager::getImageList(textureName, prefix);
+    ImageList list =
+        textureName.empty() || prefix.empty() ? nullptr : TextureManager::getImageList(textureName, prefix);
+    if (list && _imageNumbers) {
+        const int missing = _imageNumbers->lowest < 0 ? _imageNumbers->lowest : _imageNumbers->highest;
+        if (missing < 0 || missing >= std::ssize(*list)) {
+            throw FormatError("The animation " + _name + " cannot be played: it shows the picture " + prefix +
+                              std::to_string(missing) + ", which " +
+                              TextureManager::getDescriptionPath(textureName).value_or(textureName) + " does not hold");
+        }
+    }
+    _imageList = std::move(list);
     _doneFirstRender = false;
 }
 

@@ -1,9 +1,16 @@
 #include "framework/flan/player/FlAnPlayer.hpp"
 
+#include "framework/assets/AssetManager.hpp"
+#include "framework/assets/sources/FileAssetSource.hpp"
+#include "platform/bitmap/Png.hpp"
+#include "platform/core/FormatError.hpp"
+#include "platform/storage/Folders.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/ClipBuilder.hpp"
+#include "support/TempFolder.hpp"
+#include "support/TestHost.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace pm {
 namespace {
@@ -242,6 +249,56 @@ TEST(FlAnPlayer, StepGoesOnPastAStateThatAListenerRemovesAndSkipsOneItMakes) {
     player.update(FRAME_MS);
     EXPECT_EQ(player.getCurrentFrame("first"), 2);
     EXPECT_EQ(player.getCurrentFrame("newcomer"), 1);
+}
+
+TEST(FlAnPlayer, TakesTheListOfAnAtlasOnlyIfItHoldsEveryImageThatTheAnimationShows) {
+    struct Case {
+        std::vector<std::string> pictures;
+        int lowestImage = 0;   ///< The animation shows this one, and 1 and 2.
+        std::string refused{}; ///< The picture named; empty for a list that is taken.
+    };
+    const std::vector<Case> cases{{{"i0", "i1", "i2"}},
+                                  {{"i2", "i0", "i1", "i3"}},
+                                  {{"i0", "i1"}, 0, "i2"},
+                                  {{"i0", "i1", "i+2"}, 0, "i2"},
+                                  {{"i0", "i1", "i2"}, -1, "i-1"}};
+    const test::TempFolder folder;
+    Folders::setInstall(folder.path());
+    AssetManager::setAssetSource(std::make_unique<FileAssetSource>());
+    test::TestHost host;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& each = cases[index];
+        SCOPED_TRACE("case " + std::to_string(index));
+        const std::string atlas = "atlas" + std::to_string(index);
+        std::string description = "<TextureAtlas>";
+        for (const std::string& picture : each.pictures) {
+            description += "<SubTexture name='" + picture + "' x='0' y='0' width='1' height='1'/>";
+        }
+        folder.write(atlas + ".xml", description + "</TextureAtlas>");
+        folder.write(atlas + ".png", png::encode(Bitmap(1, 1)));
+        TextureManager::addAtlas(atlas, atlas, {"i"});
+        TextureManager::loadAtlas(atlas);
+        host.runFrames();
+        ASSERT_TRUE(TextureManager::hasLoadedAtlas(atlas)) << TextureManager::getLoadError(atlas).value_or("");
+
+        ClipBuilder build;
+        const FlAnClipPtr clip = build.clip({{build.image("low", each.lowestImage), build.flipBook("high", 3)}});
+        if (each.refused.empty()) {
+            FlAnPlayer player(clip, atlas, "i");
+            player.render();
+            EXPECT_EQ(player.graphic->numQuads(), 2);
+        } else {
+            EXPECT_THAT([&] { FlAnPlayer(clip, atlas, "i"); },
+                        testing::ThrowsMessage<FormatError>(
+                            "The animation in memory cannot be played: it shows the picture " + each.refused +
+                            ", which " + AssetManager::getSystemPath(atlas + ".xml") + " does not hold"));
+            FlAnPlayer player(clip);
+            EXPECT_THROW(player.setImageList(atlas, "i"), FormatError);
+            player.render();
+            EXPECT_EQ(player.graphic->numQuads(), 0) << "without the list, nothing is drawn";
+        }
+    }
+    EXPECT_EQ(FlAnPlayerTimelineState::poolSize(), FlAnPlayerTimelineState::BLOCK_STATES);
 }
 
 } // namespace
