@@ -4,13 +4,16 @@
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/FormatError.hpp"
 #include "platform/core/Lookup.hpp"
+#include "platform/core/Timer.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/HeldFolder.hpp"
 #include "platform/storage/Location.hpp"
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace pm {
 namespace {
@@ -44,35 +47,9 @@ void reportOnce(const std::string& cause, const Pieces&... line) {
     }
 }
 
-/// Whether this run is the one that writes in the folder: the first to take its lock is, for the rest of its run.
-/// Another asks again each time, so that it takes over once the first has ended.
-bool isWritable(const fs::path& folder) {
-    struct Decision {
-        bool isWritable = false;
-        bool isAnotherRunning = false;
-    };
-    static std::map<fs::path, Decision> decided;
-    Decision& decision = decided[folder];
-    if (decision.isWritable) {
-        return true;
-    }
-    try {
-        decision.isWritable = file::lockFolderForTheRun(folder);
-    } catch (const std::system_error& error) {
-        // Without the lock, another game might write too, and undo what this one writes.
-        reportOnce(error.what(), "[DeviceStore.open] Nothing is saved while ", folder.string(),
-                   " cannot be locked: ", error.what());
-        return false;
-    }
-    if (decision.isWritable && decision.isAnotherRunning) {
-        Diagnostics::print("[DeviceStore.open] The other game on ", folder.string(),
-                           " has ended, so this one saves from now on");
-    } else if (!decision.isWritable && !decision.isAnotherRunning) {
-        decision.isAnotherRunning = true;
-        Diagnostics::print("[DeviceStore.open] Another game is running on ", folder.string(),
-                           ", so nothing of this one is saved until it ends");
-    }
-    return decision.isWritable;
+Timer& takeoverCall() {
+    static Timer call;
+    return call;
 }
 
 /// Damaged stores that could not be set aside. They are not written over for the rest of the run.
@@ -83,16 +60,141 @@ std::set<fs::path>& heldStores() {
 
 } // namespace
 
+/// The stores' folder as this run found it on the device: held open and, once this run is the one that writes there,
+/// locked. The stores open in it share it, and the last of them to go lets it go, so that a run that opens stores in
+/// many folders in turn holds few open.
+struct DeviceStore::Folder {
+    explicit Folder(fs::path path) : held(std::move(path)) {}
+
+    /// The folder at the path, made anew if it is gone, and shared with the stores open in it. Unless this run writes
+    /// there already, it asks for the lock. Throws `std::system_error` when the folder cannot be made or opened.
+    static std::shared_ptr<Folder> at(const fs::path& path);
+
+    /// Asks for the lock, without waiting, unless this run holds it, and answers whether this run has taken over. Every
+    /// refusal is said once, and so is the end of one.
+    [[nodiscard]] bool askForLock();
+
+    /// Tells the owners of the stores, with the next round of events. Until then the folder is held, so that they find
+    /// it as it was taken.
+    static void tellTakeover(std::shared_ptr<Folder> folder) {
+        takeoverCall().start(0, [folder = std::move(folder)] { DeviceStore::takenOver().dispatch(); });
+    }
+
+    /// Whether stores of this run were read in a folder that is no longer where it was.
+    static bool isAnyOutOfPlace();
+
+    static std::vector<std::weak_ptr<Folder>>& open() {
+        static std::vector<std::weak_ptr<Folder>> folders;
+        return folders;
+    }
+
+    /// The folders where this run could not write, and whether because another game held them; until it takes over.
+    static std::map<file::HeldFolder::Identity, bool>& refused() {
+        static std::map<file::HeldFolder::Identity, bool> folders;
+        return folders;
+    }
+
+    file::HeldFolder held;
+    bool isWritable = false;
+};
+
+std::shared_ptr<DeviceStore::Folder> DeviceStore::Folder::at(const fs::path& path) {
+    file::makeFolder(path);
+    auto found = std::make_shared<Folder>(path);
+    std::erase_if(open(), [](const std::weak_ptr<Folder>& folder) { return folder.expired(); });
+    const auto same = std::ranges::find_if(open(), [&found](const std::weak_ptr<Folder>& folder) {
+        return folder.lock()->held.identity() == found->held.identity();
+    });
+    if (same != open().end()) {
+        found = same->lock(); // Its lock, if any, is held through its own descriptor.
+    } else {
+        open().push_back(found);
+    }
+    if (found->askForLock()) {
+        tellTakeover(found);
+    }
+    return found;
+}
+
+bool DeviceStore::Folder::askForLock() {
+    if (isWritable) {
+        return false;
+    }
+    const std::string folder = held.path().string();
+    file::HeldFolder::Lock lock{};
+    try {
+        lock = held.tryLock();
+    } catch (const std::system_error& error) {
+        // Without the lock, another game might write too, and undo what this one writes.
+        refused().try_emplace(held.identity(), false);
+        reportOnce(error.what(), "[DeviceStore.open] Nothing is saved while ", folder,
+                   " cannot be locked: ", error.what());
+        return false;
+    }
+    if (lock == file::HeldFolder::Lock::ELSEWHERE) {
+        if (refused().try_emplace(held.identity(), true).second) {
+            Diagnostics::print("[DeviceStore.open] Another game is running on ", folder,
+                               ", so nothing of this one is saved until it ends");
+        }
+        return false;
+    }
+    if (lock == file::HeldFolder::Lock::UNSUPPORTED) {
+        // Nothing can keep two games apart here, so this one saves as it would alone.
+        reportOnce("no locks on " + folder, "[DeviceStore.open] Saving without a lock on ", folder,
+                   ", since its file system has none: a game started on it meanwhile saves there too");
+    }
+    isWritable = true;
+    bool isTakeover = isAnyOutOfPlace();
+    if (const auto refusal = refused().find(held.identity()); refusal != refused().end()) {
+        if (refusal->second) {
+            Diagnostics::print("[DeviceStore.open] The other game on ", folder,
+                               " has ended, so this one saves from now on");
+        }
+        refused().erase(refusal);
+        isTakeover = true;
+    }
+    return isTakeover;
+}
+
+bool DeviceStore::Folder::isAnyOutOfPlace() {
+    return std::ranges::any_of(open(), [](const std::weak_ptr<Folder>& weak) {
+        const std::shared_ptr<Folder> folder = weak.lock();
+        return folder && !folder->held.isInPlace();
+    });
+}
+
+Signal<>& DeviceStore::takenOver() {
+    static Signal<> signal;
+    return signal;
+}
+
+void DeviceStore::endRun() {
+    std::shared_ptr<Folder> folder; // Holds the lock while the owners write.
+    if (!Folder::refused().empty()) {
+        try {
+            if (const fs::path path = Folders::userData(); file::exists(path)) {
+                folder = Folder::at(path);
+            }
+        } catch (const std::runtime_error&) {
+            // As it was when the store was opened, and said then.
+        }
+    }
+    if (takeoverCall().isPending()) {
+        takeoverCall().cancel();
+        takenOver().dispatch();
+    }
+}
+
 DeviceStore::DeviceStore(std::string_view name) {
     fs::path folder;
     try {
         folder = Folders::userData();
-        file::makeFolder(folder);
+        _folder = Folder::at(folder);
     } catch (const std::runtime_error& error) {
         reportOnce(error.what(), "[DeviceStore.open] Nothing is saved: ", error.what());
         return;
     }
-    _isBehind = !isWritable(folder);
+    _isBehind = !_folder->isWritable;
     try {
         const fs::path path = folder / fileNameOf(name);
         if (fs::exists(path)) {
@@ -113,8 +215,26 @@ void DeviceStore::set(std::string key, amf::Value value) {
     _properties.insert_or_assign(std::move(key), std::move(value));
 }
 
+bool DeviceStore::isBehind() const {
+    return _isBehind || (_folder && !_folder->held.isInPlace());
+}
+
+bool DeviceStore::mayWrite() {
+    if (!isBehind()) {
+        return true;
+    }
+    // What was read is not written, but this run may take over, and its owners then write it again.
+    try {
+        _folder = Folder::at(_folder->held.path());
+    } catch (const std::runtime_error& error) {
+        reportOnce(error.what(), "[DeviceStore.flush] Nothing is saved: ", error.what());
+    }
+    _isBehind = true;
+    return false;
+}
+
 bool DeviceStore::flush() {
-    if (_file.empty() || _isBehind || heldStores().contains(_file)) {
+    if (_file.empty() || heldStores().contains(_file) || !mayWrite()) {
         return false;
     }
     amf::Dictionary contents;
@@ -138,7 +258,7 @@ bool DeviceStore::flush() {
 }
 
 void DeviceStore::setAside(std::string_view reason) {
-    if (_file.empty() || !_bytesRead || _isBehind) {
+    if (_file.empty() || !_bytesRead || isBehind()) {
         return;
     }
     try {

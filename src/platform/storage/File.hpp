@@ -36,12 +36,8 @@ void makeFolder(const std::filesystem::path& folder);
 
 /// Like `write`, but a kill, a power cut or a full disk at any moment leaves the old or the new content whole. The
 /// temporary file beside it is always made anew, so a link found in its place is removed and never written through.
+/// It has one name, so that kills leave no litter: only one process at a time may write in the folder. It never waits.
 void writeAtomically(const std::filesystem::path& path, ByteSpan bytes);
-
-/// Takes a lock on the folder itself, which no file put in it can stand in the way of, and holds it until the process
-/// ends. Answers false, at once, while another process holds it, and true when this one does already. A file system
-/// that has no locks does without, and answers true. `writeAtomically` in the folder goes on under this lock.
-[[nodiscard]] bool lockFolderForTheRun(const std::filesystem::path& folder);
 
 /// Whether the path is the folder or lies below it, going by their texts alone.
 [[nodiscard]] bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder);

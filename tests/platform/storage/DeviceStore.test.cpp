@@ -1,12 +1,16 @@
 #include "platform/storage/DeviceStore.hpp"
 
 #include "platform/amf/Amf.hpp"
+#include "platform/core/Timer.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
+#include "platform/storage/HeldFolder.hpp"
 #include "support/AnotherGame.hpp"
 #include "support/DiagnosticLog.hpp"
+#include "support/FailingLocks.hpp"
 #include "support/TempFolder.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -275,6 +279,154 @@ TEST_F(DeviceStoreTest, OnceTheOtherGameHasEndedAStoreOpenedAfterwardsIsWrittenO
     EXPECT_EQ(stored.get("mine").asInt(), 1);
     EXPECT_THAT(log.lines, ElementsAre(HasSubstr("Another game is running"),
                                        AllOf(HasSubstr("has ended"), HasSubstr(folder.path().string()))));
+}
+
+TEST_F(DeviceStoreTest, AStoreWhoseFolderIsRemovedOrReplacedIsNeverWrittenAndNothingWaits) {
+    const fs::path userData = folder.path() / "data";
+    struct Case {
+        const char* name;
+        std::function<void()> takeAway;
+    };
+    const Case cases[] = {
+        {"removed", [&] { fs::remove_all(userData); }},
+        {"renamed", [&] { fs::rename(userData, folder.path() / "moved"); }},
+    };
+    for (const auto& [name, takeAway] : cases) {
+        Folders::setUserData(userData);
+        ASSERT_TRUE(save("scores", 57)) << name;
+        DeviceStore mine("scores");
+        takeAway();
+        // Another game starts meanwhile, makes the folder anew, and saves there.
+        test::AnotherGame other;
+        file::write(userData / "scores.store", amf::encode(amf::Dictionary{{{"key", 99}}}));
+        log.lines.clear();
+
+        mine.set("key", 58);
+        EXPECT_FALSE(mine.flush()) << name;
+        EXPECT_TRUE(mine.isBehind()) << name;
+        EXPECT_FALSE(save("scores", 59)) << name;
+        EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 99) << name;
+        EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr("Another game is running"), HasSubstr(userData.string()))))
+            << name;
+
+        other.end();
+        EXPECT_FALSE(mine.flush()) << name << ": what was read in the old folder is never written";
+        EXPECT_TRUE(save("others", 1)) << name;
+        EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 99) << name;
+        EXPECT_THAT(log.lines, testing::Contains(HasSubstr("has ended"))) << name;
+        fs::remove_all(userData);
+        fs::remove_all(folder.path() / "moved");
+    }
+}
+
+TEST_F(DeviceStoreTest, AThousandFoldersOpenedInTurnLeaveFewDescriptorsOpen) {
+    const auto openDescriptors = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const auto before = openDescriptors();
+    constexpr int FOLDERS = 1000;
+    for (int number = 0; number < FOLDERS; ++number) {
+        Folders::setUserData(folder.path() / std::to_string(number));
+        EXPECT_FALSE(DeviceStore("scores").isBehind()) << number;
+    }
+    EXPECT_LE(openDescriptors(), before + 2);
+    EXPECT_THAT(log.lines, ElementsAre());
+}
+
+TEST_F(DeviceStoreTest, TheFolderIsLockedWhileAStoreIsOpenInItAndLetGoWithTheLast) {
+    const auto tryLock = [this] { return file::HeldFolder(folder.path()).tryLock(); };
+    std::optional<DeviceStore> first("scores");
+    std::optional<DeviceStore> second("others");
+    EXPECT_EQ(tryLock(), file::HeldFolder::Lock::ELSEWHERE);
+    first.reset();
+    EXPECT_TRUE(second->flush());
+    EXPECT_EQ(tryLock(), file::HeldFolder::Lock::ELSEWHERE);
+    second.reset();
+    EXPECT_EQ(tryLock(), file::HeldFolder::Lock::TAKEN);
+}
+
+TEST_F(DeviceStoreTest, WithoutLocksEachGameSavesAndALockThatFailsSavesNothing) {
+    struct Case {
+        int error;
+        bool isSaved;
+        const char* line;
+    };
+    const Case cases[] = {
+        {ENOLCK, true, "Saving without a lock"},
+        {EOPNOTSUPP, true, "Saving without a lock"},
+        {EIO, false, "Input/output error"},
+    };
+    for (const auto& [error, isSaved, line] : cases) {
+        // A folder for each, so that each is met anew.
+        const fs::path userData = folder.path() / std::to_string(error);
+        file::makeFolder(userData);
+        file::write(userData / "scores.store", amf::encode(amf::Dictionary{{{"key", 57}}}));
+        Folders::setUserData(userData);
+        log.lines.clear();
+        const test::FailingLocks failing(error);
+
+        EXPECT_EQ(save("scores", 1), isSaved) << error;
+        EXPECT_EQ(save("others", 1), isSaved) << error;
+        EXPECT_EQ(DeviceStore("scores").get("key").asInt(), isSaved ? 1 : 57) << error;
+        EXPECT_THAT(log.lines, ElementsAre(AllOf(HasSubstr(line), HasSubstr(userData.string())))) << error;
+    }
+}
+
+TEST_F(DeviceStoreTest, ATakeoverIsToldOnceWithTheNextRoundOfEventsOrAtOnceAtTheEnd) {
+    int told = 0;
+    const Connection counting = DeviceStore::takenOver().add([&told] { ++told; });
+    {
+        test::AnotherGame other;
+        const DeviceStore behind("scores");
+        other.end();
+        const DeviceStore taken("scores");
+        const DeviceStore again("others");
+        EXPECT_TRUE(behind.isBehind());
+        EXPECT_FALSE(taken.isBehind());
+        EXPECT_EQ(told, 0) << "told during the call";
+        Timer::runDue();
+        Timer::runDue();
+        EXPECT_EQ(told, 1) << "the other game ended";
+    }
+    {
+        DeviceStore read("scores");
+        fs::remove_all(folder.path());
+        read.set("key", 1);
+        EXPECT_FALSE(read.flush());
+        EXPECT_TRUE(fs::is_directory(folder.path()));
+        EXPECT_TRUE(save("scores", 2));
+        Timer::runDue();
+        EXPECT_EQ(told, 2) << "the folder was made anew";
+    }
+    {
+        test::AnotherGame other;
+        const DeviceStore behind("scores");
+        DeviceStore::endRun();
+        EXPECT_EQ(told, 2) << "the other game still runs";
+        other.end();
+        DeviceStore::endRun();
+        EXPECT_EQ(told, 3) << "the other game ended before this one";
+        Timer::runDue();
+        DeviceStore::endRun();
+        EXPECT_EQ(told, 3);
+    }
+}
+
+TEST_F(DeviceStoreTest, WithNoDescriptorLeftAStoreSavesNothingAndSaysSo) {
+    ASSERT_TRUE(save("scores", 57));
+    EXPECT_EXIT(
+        {
+            // The undefined-behaviour checker reads a type's first virtual call through a pipe, which it could not
+            // make once the descriptors have run out, and would then report the call as wrong.
+            (void)std::error_code(EMFILE, std::generic_category()).message();
+            while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
+            }
+            const bool isSaved = save("scores", 58);
+            const bool isSaid = log.lines.size() == 1 && log.lines[0].find("Too many open files") != std::string::npos;
+            std::_Exit(!isSaved && isSaid ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+    EXPECT_EQ(DeviceStore("scores").get("key").asInt(), 57);
 }
 
 TEST_F(DeviceStoreTest, AStoreThatCannotBeReadIsNotOverwritten) {

@@ -1,7 +1,5 @@
 #include "platform/storage/File.hpp"
 
-#include "platform/storage/Folders.hpp"
-#include "support/AnotherGame.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
@@ -82,23 +80,6 @@ TEST_F(FileTest, TheTemporaryFileIsMadeAnewWhateverIsInItsPlace) {
         EXPECT_FALSE(fs::exists(at("nowhere"))) << name;
         EXPECT_EQ(fs::hard_link_count(players), 1U) << name;
     }
-}
-
-TEST_F(FileTest, OneProcessAtATimeHoldsAFolderForTheRunAndWritesInIt) {
-    const fs::path theirs = at("theirs");
-    fs::create_directory(theirs);
-    Folders::setUserData(theirs);
-    test::AnotherGame other;
-    EXPECT_FALSE(file::lockFolderForTheRun(theirs));
-    other.end();
-    EXPECT_TRUE(file::lockFolderForTheRun(theirs));
-
-    ASSERT_TRUE(file::lockFolderForTheRun(folder.path()));
-    EXPECT_TRUE(file::lockFolderForTheRun(folder.path() / "."));
-    file::writeAtomically(at("store"), asBytes("written"));
-    EXPECT_EQ(asText(file::read(at("store"))), "written");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
-    EXPECT_THROW((void)file::lockFolderForTheRun(at("store")), std::system_error);
 }
 
 } // namespace

@@ -1,17 +1,14 @@
 #include "platform/storage/File.hpp"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace pm::file {
 namespace {
@@ -110,20 +107,6 @@ public:
         attempt("sync", [&] { return ::fsync(_descriptor); });
     }
 
-    /// Lasts until the file is closed. A file system that has no locks does without.
-    void lock() const { ::flock(_descriptor, LOCK_EX); }
-
-    /// Answers false when another open file holds a lock on the same file, without waiting for it.
-    [[nodiscard]] bool tryLock() const {
-        int result = 0;
-        while ((result = ::flock(_descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-        }
-        return result == 0 || errno != EWOULDBLOCK;
-    }
-
-    /// Keeps the file open until the process ends, and with it any lock on it.
-    void keepOpen() { _descriptor = -1; }
-
 private:
     /// Repeats a system call for as long as signals interrupt it.
     template <typename Call>
@@ -141,23 +124,6 @@ private:
     fs::path _path;
     int _descriptor = -1;
 };
-
-/// A folder that this process holds for the run, as does a process forked from it, which shares the open folder.
-struct HeldFolder {
-    dev_t device;
-    ino_t inode;
-};
-
-std::vector<HeldFolder>& heldFolders() {
-    static std::vector<HeldFolder> held;
-    return held;
-}
-
-bool isHeldForTheRun(const struct stat& folder) {
-    return std::ranges::any_of(heldFolders(), [&folder](const HeldFolder& held) {
-        return held.device == folder.st_dev && held.inode == folder.st_ino;
-    });
-}
 
 /// Absolute, without "." and "..", and with a separator at its end.
 std::string normalText(const fs::path& path) {
@@ -233,12 +199,7 @@ void makeFolder(const fs::path& folder) {
 }
 
 void writeAtomically(const fs::path& path, ByteSpan bytes) {
-    // The temporary file has one name, so that kills leave no litter; the lock keeps a second process out of it.
     const OpenFile folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    // Locking a folder that this process holds for the run again, through another open file, would wait for itself.
-    if (!isHeldForTheRun(folder.status())) {
-        folder.lock();
-    }
     const fs::path temporary = path.string() + ".tmp";
     try {
         const OpenFile file = makeNew(temporary);
@@ -252,20 +213,6 @@ void writeAtomically(const fs::path& path, ByteSpan bytes) {
     }
     // The new name is safe from a power cut only once its folder has been synced too.
     folder.sync();
-}
-
-bool lockFolderForTheRun(const fs::path& folder) {
-    OpenFile file(folder, O_RDONLY | O_DIRECTORY);
-    const struct stat status = file.status();
-    if (isHeldForTheRun(status)) {
-        return true;
-    }
-    if (!file.tryLock()) {
-        return false;
-    }
-    heldFolders().push_back({status.st_dev, status.st_ino});
-    file.keepOpen();
-    return true;
 }
 
 bool isInside(const fs::path& path, const fs::path& folder) {
