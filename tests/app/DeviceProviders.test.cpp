@@ -1,11 +1,14 @@
 #include "app/DeviceProviders.hpp"
 
 #include "app/PMConfig.hpp"
+#include "app/game/SaveRecord.hpp"
 #include "framework/apis/API.hpp"
 #include "platform/extensions/Adverts.hpp"
 #include "platform/extensions/RatePrompt.hpp"
 #include "platform/host/Keys.hpp"
 #include "platform/host/System.hpp"
+#include "platform/storage/DeviceStore.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/OpenView.hpp"
 #include "support/game/GameTest.hpp"
@@ -14,6 +17,7 @@ namespace pm {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
@@ -53,6 +57,29 @@ TEST_F(DeviceProvidersTest, UnlockAndScoreSurviveARestartAndShowInTheViews) {
     host.type(Keys::ESCAPE);
     tap(LEADERBOARD_BUTTON);
     EXPECT_THAT(textsInView(host), IsSupersetOf({"Leaderboard", "23"}));
+}
+
+TEST_F(DeviceProvidersTest, WhatARunWonBehindAnotherGameIsSavedAsItEndsAfterThatOne) {
+    test::AnotherGame other;
+    startSignedIn();
+    tap(MUTE_CORNER);
+    scoreGoal();
+    waitForNextLevel();
+    loseGame(); // posts the new best of 1, which cannot be saved yet
+    other.end();
+    EXPECT_FALSE(DeviceStore("gameServices").get("board/" + PMConfig::HISCORE_BOARD_ID).ifArray());
+
+    host.host().end();
+    SaveRecord record;
+    ByteArray stored = *DeviceStore("saveData").get("saveSlots").asArray().items.at(0).asBytes();
+    EXPECT_EQ(record.read(stored), std::nullopt);
+    EXPECT_EQ(record.bestScore, 1);
+    EXPECT_TRUE(record.isMuted);
+    const amf::Value board = DeviceStore("gameServices").get("board/" + PMConfig::HISCORE_BOARD_ID);
+    ASSERT_TRUE(board.ifArray());
+    ASSERT_EQ(board.asArray().items.size(), 1U);
+    EXPECT_EQ(board.asArray().items[0].asObject()["score"].asInt(), 1);
+    EXPECT_THAT(host.diagnostics(), Contains(HasSubstr("has ended, so this one saves")));
 }
 
 TEST_F(DeviceProvidersTest, ClosingAViewPressesNothingBeneathIt) {

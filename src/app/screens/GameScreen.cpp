@@ -6,6 +6,7 @@
 #include "framework/base/GameBase.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "platform/host/Keys.hpp"
+#include "platform/storage/DeviceStore.hpp"
 
 #include <cmath>
 
@@ -53,6 +54,7 @@ void GameScreen::enterStart(AbstractScreen* oldScreen) {
     // Before the HUD is made, which shows the best score and whether the sound is on.
     loadSave();
     saveSave();
+    _connections.push_back(DeviceStore::takenOver().add([this] { catchUpSave(); }));
     setupRatePrompt();
     _keyDown = GameBase::base->stage().keyDown.add(onKeyDown);
 

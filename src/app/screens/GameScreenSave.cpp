@@ -42,19 +42,30 @@ void GameScreen::saveSave() {
     const bool isMuted = Audio::sfx ? HUD::isMuted() : _storedMute;
     SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, isMuted};
     if (SaveManager::isBehind()) {
-        // Another game saved while this one could not. Once it has ended, this record goes on top of the one that it
-        // left, and the better of the two best scores is kept.
+        // Another game saved while this one could not. Once this one has taken over, this record goes on top of the one
+        // that is stored, and the better of the two best scores is kept.
         SaveManager::loadAllSlots();
         const ByteArrayPtr block = SaveManager::isBehind() ? nullptr : SaveManager::loadFromSlot(SAVE_SLOT);
-        if (SaveRecord stored; block && !stored.read(*block) && stored.bestScore > record.bestScore) {
-            record.bestScore = stored.bestScore;
-            _bestScore.setValue(record.bestScore);
-            if (hud) {
-                hud->setBestScore(record.bestScore);
+        if (SaveRecord stored; block) {
+            if (const auto damage = stored.read(*block)) {
+                SaveManager::setAside("slot 0: " + *damage);
+            }
+            if (stored.bestScore > record.bestScore) {
+                record.bestScore = stored.bestScore;
+                _bestScore.setValue(record.bestScore);
+                if (hud) {
+                    hud->setBestScore(record.bestScore);
+                }
             }
         }
     }
     SaveManager::saveToSlot(record.write(), SAVE_SLOT);
+}
+
+void GameScreen::catchUpSave() {
+    if (SaveManager::isBehind()) {
+        saveSave();
+    }
 }
 
 } // namespace pm

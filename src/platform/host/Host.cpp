@@ -3,6 +3,7 @@
 #include "platform/core/Timer.hpp"
 #include "platform/core/Tween.hpp"
 #include "platform/gpu/Layer.hpp"
+#include "platform/storage/DeviceStore.hpp"
 
 #include <stdexcept>
 
@@ -61,6 +62,11 @@ void Host::run() {
         }
         waitForFrame();
     }
+    end();
+}
+
+void Host::end() {
+    DeviceStore::endRun();
 }
 
 void Host::runFrame() {

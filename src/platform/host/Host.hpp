@@ -26,8 +26,12 @@ public:
     /// Puts the application on the stage and starts it. The next frame reports a resize.
     void start(const std::shared_ptr<Application>& application);
 
-    /// Runs and shows frames until the exit. In between it sleeps, and wakes for the timers.
+    /// Runs and shows frames until the exit, and then ends the run. In between it sleeps, and wakes for the timers.
     void run();
+
+    /// The last of a run, once it has exited and while the application is still there: a run that another game kept
+    /// from saving asks once more, and saves what it won if it now may.
+    void end();
 
     /// One logic frame: events, timers, tweens, timelines, and then the stage's `frameEntered`.
     void runFrame();

@@ -163,6 +163,71 @@ TEST_F(GameScreenSave, OnceAnotherGameHasEndedTheBetterOfBothBestScoresIsSaved) 
     }
 }
 
+/// A store that holds this record in slot 0.
+Bytes storeOf(const SaveRecord& record) {
+    CryptInt::registerClass();
+    return amf::encode(amf::Dictionary{{{"saveSlots", amf::Array{{record.write()}}}}});
+}
+
+TEST_F(GameScreenSave, AFolderTakenAwayUnderTheGameIsNotWrittenFromItsMemoryUntilItTakesOver) {
+    for (const bool isRenamed : {false, true}) {
+        inAnEarlierRun([&] {
+            const test::TempFolder scratch;
+            const fs::path userData = scratch.path() / "data";
+            Folders::setUserData(userData);
+            start();
+            const Bytes before = file::read(userData / "saveData.store");
+            if (isRenamed) {
+                fs::rename(userData, scratch.path() / "moved");
+            } else {
+                fs::remove_all(userData);
+            }
+            // Another game starts on the folder anew, and wins a best score of 3.
+            test::AnotherGame other;
+            file::write(userData / "saveData.store", storeOf(SaveRecord{.bestScore = 3}));
+            const Bytes theirs = file::read(userData / "saveData.store");
+
+            tap(MUTE_CORNER);
+            EXPECT_EQ(file::read(userData / "saveData.store"), theirs) << isRenamed;
+            EXPECT_THAT(host.diagnostics(), Contains(HasSubstr("Another game is running"))) << isRenamed;
+            if (isRenamed) {
+                EXPECT_EQ(file::read(scratch.path() / "moved" / "saveData.store"), before);
+            }
+
+            other.end();
+            tap(MUTE_CORNER);
+            tap(MUTE_CORNER);
+            SaveRecord record;
+            ByteArray stored = savedRecord();
+            EXPECT_EQ(record.read(stored), std::nullopt) << isRenamed;
+            EXPECT_EQ(record.bestScore, 3) << isRenamed;
+            EXPECT_TRUE(record.isMuted) << isRenamed;
+            EXPECT_EQ(hud().bestScore(), 3) << isRenamed;
+        });
+    }
+}
+
+TEST_F(GameScreenSave, ARecordFoundDamagedAtATakeoverIsSetAsideBeforeItIsWrittenOver) {
+    test::AnotherGame other;
+    start();
+    // What the other game saved: a record whose best score has its alias misspelt.
+    const fs::path store = Folders::userData() / "saveData.store";
+    Bytes damaged = storeOf(SaveRecord{.bestScore = 5});
+    const auto alias = std::ranges::search(damaged, asBytes("CryptInt"));
+    ASSERT_FALSE(alias.empty());
+    alias.front() = 'K';
+    file::write(store, damaged);
+    other.end();
+
+    tap(MUTE_CORNER);
+    EXPECT_EQ(file::read(store.string() + ".damaged1"), damaged);
+    EXPECT_THAT(host.diagnostics(), Contains(AllOf(HasSubstr(store.string() + ".damaged1"), HasSubstr("best score"))));
+    SaveRecord record;
+    ByteArray stored = savedRecord();
+    EXPECT_EQ(record.read(stored), std::nullopt);
+    EXPECT_TRUE(record.isMuted);
+}
+
 TEST_F(GameScreenSave, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
     const test::TempFolder folder;
     folder.write("file", "");

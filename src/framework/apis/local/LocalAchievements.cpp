@@ -17,7 +17,9 @@ const std::string& storeKey(const AchievementData& record) {
 
 } // namespace
 
-LocalAchievements::LocalAchievements(std::string name) : _name(std::move(name)) {}
+LocalAchievements::LocalAchievements(std::string name) : _name(std::move(name)) {
+    _takeover = DeviceStore::takenOver().add([this] { catchUp(); });
+}
 
 Signal<bool>& LocalAchievements::loadAchievements() {
     DeviceStore store(_name);
@@ -35,19 +37,36 @@ AbstractAchievements::SubmitSignal& LocalAchievements::submitAchievement(std::st
     if (AchievementData* record = getByName(name)) {
         record->progress = progress;
         DeviceStore store(_name);
-        // What could not be saved while another game wrote here goes on top of what that game stored.
-        for (const AchievementData& other : achievementsList) {
-            const amf::Value stored = store.get(storeKey(other));
-            if (other.progress > (stored.isNumber() ? stored.asNumber() : 0)) {
-                store.set(storeKey(other), other.progress);
-            }
-        }
         store.set(storeKey(*record), progress);
-        store.flush();
+        if (store.flush()) {
+            _wonWhileBehind.erase(record);
+        } else if (store.isBehind()) {
+            _wonWhileBehind.insert(record);
+        }
         showAchievement(*record);
         _answers.after(ANSWER_DELAY_MS, [this, record] { onSubmitAchievement.dispatch(record->name); });
     }
     return onSubmitAchievement;
+}
+
+void LocalAchievements::catchUp() {
+    if (_wonWhileBehind.empty()) {
+        return;
+    }
+    DeviceStore store(_name);
+    if (store.isBehind()) {
+        return;
+    }
+    // On top of what the other game stored: the higher progress of each.
+    for (const AchievementData* record : _wonWhileBehind) {
+        const amf::Value stored = store.get(storeKey(*record));
+        if (record->progress > (stored.isNumber() ? stored.asNumber() : 0)) {
+            store.set(storeKey(*record), record->progress);
+        }
+    }
+    if (store.flush()) {
+        _wonWhileBehind.clear();
+    }
 }
 
 } // namespace pm

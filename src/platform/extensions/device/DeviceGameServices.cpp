@@ -64,6 +64,7 @@ DeviceGameServices::DeviceGameServices(Overlay& overlay, std::vector<Award> cata
     for (Award& award : _awards) {
         award.isUnlocked = !_store.get(unlockKey(award.id)).isNull();
     }
+    _takeover = DeviceStore::takenOver().add([this] { catchUp(); });
 }
 
 void DeviceGameServices::signIn() {
@@ -149,7 +150,7 @@ void DeviceGameServices::catchUp() {
         setEntries(stored, boardID, bestOfBoth(entriesIn(stored, boardID), entriesOf(boardID)));
     }
     _store = std::move(stored);
-    _areUnlocksSaved = false;
+    _areUnlocksSaved = _store.flush();
 }
 
 void DeviceGameServices::show(Overlay::View view, Signal<>& dismissed) {

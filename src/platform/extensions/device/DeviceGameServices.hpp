@@ -13,7 +13,8 @@ namespace pm::extensions {
 
 /// A game service that needs no account: it keeps the unlocks and each board's best scores on the device.
 /// What cannot be written there is answered as a failure, though the views show it for the rest of the run. What
-/// another game on the same device wrote meanwhile is kept: this run's unlocks and scores are added to it.
+/// another game on the same device wrote meanwhile is kept: once this run takes over, its unlocks and scores are added
+/// to it and written.
 class DeviceGameServices final : public GameServices {
 public:
     /// The catalogue lists the achievements that there are, in the order in which they are shown.
@@ -30,6 +31,7 @@ private:
     [[nodiscard]] bool unlock(const std::string& id);
     [[nodiscard]] bool enter(const std::string& boardID, int score);
     [[nodiscard]] std::vector<BoardEntry> entriesOf(const std::string& boardID) const;
+    /// While the store is behind, reads it again, and once that may be written, writes this run's on top.
     void catchUp();
     void show(Overlay::View view, Signal<>& dismissed);
 
@@ -42,6 +44,7 @@ private:
     bool _areUnlocksSaved = true;
     TimerGroup _answers;
     std::vector<Connection> _views;
+    Connection _takeover;
 };
 
 } // namespace pm::extensions

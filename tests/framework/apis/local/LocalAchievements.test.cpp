@@ -2,6 +2,7 @@
 
 #include "framework/apis/AchievementPopupCpu.hpp"
 #include "platform/amf/Amf.hpp"
+#include "platform/storage/DeviceStore.hpp"
 #include "platform/storage/File.hpp"
 #include "platform/storage/Folders.hpp"
 #include "support/AnotherGame.hpp"
@@ -42,20 +43,38 @@ TEST_F(LocalAchievementsTest, LatestProgressComesBackAtTheNextLoad) {
     EXPECT_EQ(later.getByName("third")->progress, 0);
 }
 
+TEST_F(LocalAchievementsTest, ASubmissionWritesItsOwnProgressAlone) {
+    DeviceStore store("achievementsData");
+    store.set("id1", 1);
+    store.flush();
+    achievements.loadAchievements();
+    // The player starts afresh.
+    std::filesystem::remove(Folders::userData() / "achievementsData.store");
+    achievements.submitAchievement("second", 0.5);
+
+    const DeviceStore stored("achievementsData");
+    EXPECT_TRUE(stored.get("id1").isNull());
+    EXPECT_EQ(stored.get("second").asNumber(), 0.5);
+}
+
 TEST_F(LocalAchievementsTest, OnceAnotherGameHasEndedWhatEitherUnlockedIsKept) {
     test::AnotherGame other;
     achievements.submitAchievement("second");
-    // What the other game stored while this one could not.
-    file::write(Folders::userData() / "achievementsData.store", amf::encode(amf::Dictionary{{{"id1", 1}}}));
-    other.end();
     achievements.submitAchievement("third", 0.5);
+    // What the other game stored while this one could not.
+    file::write(Folders::userData() / "achievementsData.store",
+                amf::encode(amf::Dictionary{{{"id1", 1}, {"third", 0.75}}}));
+    other.end();
+    // Another store of this run takes over, and the achievements follow with the next round of events.
+    (void)DeviceStore("saveData");
+    host.runFrames();
 
     LocalAchievements later;
     addAll(later);
     later.loadAchievements();
     EXPECT_EQ(later.getByName("first")->progress, 1);
     EXPECT_EQ(later.getByName("second")->progress, 1);
-    EXPECT_EQ(later.getByName("third")->progress, 0.5);
+    EXPECT_EQ(later.getByName("third")->progress, 0.75);
 }
 
 TEST_F(LocalAchievementsTest, AnswersComeTenMillisecondsAfterTheCall) {

@@ -152,5 +152,24 @@ TEST_F(DeviceGameServicesBesideAnotherGame, OnceItHasEndedTheUnlocksAndScoresOfB
     EXPECT_THAT(scoresShown("main"), ElementsAre("500", "300", "200"));
 }
 
+TEST_F(DeviceGameServicesBesideAnotherGame, WhatThisRunWonIsWrittenWhicheverStoreTakesOver) {
+    services->unlockAchievement("b");
+    services->submitScore("main", 300);
+    const amf::Value entry = amf::Object{.members = {{"score", 500}, {"time", 0}}};
+    file::write(Folders::userData() / "gameServices.store",
+                amf::encode(amf::Dictionary{{{"board/main", amf::Array{{entry}}}}}));
+    other.end();
+    // The game saves its record, and so takes over.
+    (void)DeviceStore("saveData");
+    host.runFrames();
+
+    const DeviceStore stored("gameServices");
+    EXPECT_FALSE(stored.get("unlocked/b").isNull());
+    ASSERT_TRUE(stored.get("board/main").ifArray());
+    EXPECT_EQ(stored.get("board/main").asArray().items.size(), 2U);
+    restart();
+    EXPECT_THAT(scoresShown("main"), ElementsAre("500", "300"));
+}
+
 } // namespace
 } // namespace pm::extensions
