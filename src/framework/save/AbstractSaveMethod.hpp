@@ -25,7 +25,8 @@ public:
     virtual void saveSlots(const SaveSlots& /*slots*/) {}
 
     /// Whether another game was saving in the same place when `loadSlots` last read the list, and so may have saved
-    /// since. The list of this run is then not saved: what is there is loaded again first, once that game has ended.
+    /// since, or the place has been replaced since. The list of this run is then not saved: what is there is loaded
+    /// again first, once this run may save there.
     [[nodiscard]] virtual bool isBehind() const { return false; }
 
     /// Keeps what is stored now where no later save reaches it, because part of it cannot be read. The reason is for

@@ -25,8 +25,9 @@ public:
 
     static void saveAllSlots();
 
-    /// Whether the list was loaded while another game saved in the same place, which may have saved since. It is then
-    /// not saved: once that game has ended, `loadAllSlots` loads what it left, for this run's to be put on top.
+    /// Whether the list was loaded while another game saved in the same place, which may have saved since, or in a
+    /// place that has been replaced since. It is then not saved: once this run may save there, `loadAllSlots` loads
+    /// what is there, for this run's to be put on top.
     [[nodiscard]] static bool isBehind();
 
     /// Replaces the list in memory by the stored one.
