@@ -414,11 +414,16 @@ TEST_F(DeviceStoreTest, ATakeoverIsToldOnceWithTheNextRoundOfEventsOrAtOnceAtThe
 
 TEST_F(DeviceStoreTest, WithNoDescriptorLeftAStoreSavesNothingAndSaysSo) {
     ASSERT_TRUE(save("scores", 57));
+    folder.write("file", "");
     EXPECT_EXIT(
         {
-            // The undefined-behaviour checker reads a type's first virtual call through a pipe, which it could not
-            // make once the descriptors have run out, and would then report the call as wrong.
-            (void)std::error_code(EMFILE, std::generic_category()).message();
+            // The undefined-behaviour checker looks at the first virtual call on each type through a pipe, which it
+            // cannot make once the descriptors have run out, and then reports the call as wrong. So the same path is
+            // taken once before, in a folder that cannot be made.
+            Folders::setUserData(folder.path() / "file" / "below");
+            (void)save("scores", 58);
+            Folders::setUserData(folder.path());
+            log.lines.clear();
             while (::open("/dev/null", O_RDONLY | O_CLOEXEC) >= 0) {
             }
             const bool isSaved = save("scores", 58);
