@@ -141,7 +141,8 @@ private:
 
     void loadSave();
     void saveSave();
-    /// Once this run has taken over the data folder from another game, writes the record that it could not write.
+    /// Once this run has taken over the data folder, from another game or from one that was replaced, writes the
+    /// record that it could not write.
     void catchUpSave();
 
     bool _storedMute = false; ///< The effects' mute flag as the record was read.

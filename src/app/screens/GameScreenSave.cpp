@@ -42,8 +42,8 @@ void GameScreen::saveSave() {
     const bool isMuted = Audio::sfx ? HUD::isMuted() : _storedMute;
     SaveRecord record{_bestScore.value(), PMConfig::ADMODE, PMConfig::RATEMODE, isMuted};
     if (SaveManager::isBehind()) {
-        // Another game saved while this one could not. Once this one has taken over, this record goes on top of the one
-        // that is stored, and the better of the two best scores is kept.
+        // Another game saved while this one could not, or the folder was replaced. Once this one has taken over, this
+        // record goes on top of the one that is stored, and the better of the two best scores is kept.
         SaveManager::loadAllSlots();
         const ByteArrayPtr block = SaveManager::isBehind() ? nullptr : SaveManager::loadFromSlot(SAVE_SLOT);
         if (SaveRecord stored; block) {
