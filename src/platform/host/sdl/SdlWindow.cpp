@@ -3,6 +3,7 @@
 #include "platform/host/System.hpp"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace pm {
 namespace {
@@ -28,6 +29,45 @@ std::string visibleDrivers() {
     return names;
 }
 
+void startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        throw std::runtime_error(
+            "No display could be opened: the game needs a desktop session or DISPLAY (SDL: " + reason + ")");
+    }
+}
+
+/// Whether the renderer that SDL_RENDER_DRIVER asks for, if any, draws with OpenGL or OpenGL ES.
+bool mayDrawWithOpenGl() {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return !asked || !*asked || SDL_strncasecmp(asked, "opengl", std::string_view("opengl").size()) == 0;
+}
+
+/// On an X server without GLX, as on many a remote desktop, virtual machine or container, SDL can make no window for
+/// OpenGL, and its renderer falls back to software, which draws on one thread: too slow for large windows. The
+/// system's OpenGL may still be there through EGL, which SDL takes on X11 only when asked before its video starts.
+/// So there the video starts again asking for EGL, and if SDL can make no window for OpenGL through EGL either, it
+/// starts once more as it was. Wherever SDL can make a window for OpenGL, nothing changes; nor where a renderer that
+/// does not draw with OpenGL is asked for, where the user has chosen between EGL and GLX, or on other video drivers.
+template <typename Open>
+SDL_Window* openThroughEglWithoutGlx(const Open& open) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool isX11 = driver && std::string_view(driver) == "x11";
+    if (!isX11 || SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) || !mayDrawWithOpenGl()) {
+        return nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    startVideo();
+    if (SDL_Window* window = open(SDL_WINDOW_OPENGL)) {
+        return window;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    startVideo();
+    return nullptr;
+}
+
 SDL_Window* openWindow(const char* title, int width, int height) {
     const auto open = [&](Uint32 flags) {
         return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -35,6 +75,9 @@ SDL_Window* openWindow(const char* title, int width, int height) {
     };
     // The renderer would close a window that is not made for OpenGL, and open another.
     SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) {
+        window = openThroughEglWithoutGlx(open);
+    }
     return window ? window : open(0);
 }
 
@@ -55,11 +98,7 @@ SdlWindow::Video::Video() {
     if (!isChosen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visibleDrivers().c_str(), SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = SDL_GetError();
-        throw std::runtime_error(
-            "No display could be opened: the game needs a desktop session or DISPLAY (SDL: " + reason + ")");
-    }
+    startVideo();
 }
 
 SdlWindow::Video::~Video() {
