@@ -5,10 +5,18 @@
 #include "platform/extensions/views/RatePromptView.hpp"
 #include "platform/host/System.hpp"
 
+#include <algorithm>
+#include <limits>
+
 namespace pm::extensions {
 namespace {
 
 constexpr const char* HISTORY_KEY = "history";
+
+/// Counts to the largest that an int holds, and no further.
+int added(int count, int more) {
+    return more > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max() : count + more;
+}
 
 /// A wait of no days is over even when the clock has been set back.
 bool havePassed(int days, WallClock::Time since) {
@@ -20,6 +28,7 @@ bool havePassed(int days, WallClock::Time since) {
 DeviceRatePrompt::DeviceRatePrompt(Overlay& overlay, RatePromptSettings settings)
     : _overlay(overlay), _settings(std::move(settings)), _storeLink("market://details?id=" + _settings.storeID) {
     load();
+    _takeover = DeviceStore::takenOver().add([this] { catchUp(); });
 }
 
 void DeviceRatePrompt::useAmazonAppStore() {
@@ -34,18 +43,23 @@ void DeviceRatePrompt::incrementEventCount() {
     count(_history.events);
 }
 
-void DeviceRatePrompt::load() {
+DeviceRatePrompt::History DeviceRatePrompt::historyIn(const DeviceStore& store) {
     try {
-        const amf::Value stored = _store.get(HISTORY_KEY);
+        const amf::Value stored = store.get(HISTORY_KEY);
         const amf::Object& history = stored.asObject();
-        _history = {.launches = history["launches"].asInt(),
-                    .events = history["events"].asInt(),
-                    .firstLaunch = timeOf(history["firstLaunch"]),
-                    .postponed = timeOf(history["postponed"]),
-                    .isSettled = history["isSettled"].asBool()};
+        return {.launches = history["launches"].asInt(),
+                .events = history["events"].asInt(),
+                .firstLaunch = timeOf(history["firstLaunch"]),
+                .postponed = timeOf(history["postponed"]),
+                .isSettled = history["isSettled"].asBool()};
     } catch (const FormatError&) {
-        _history = {}; // There is none yet, or it is garbled.
+        return {};
     }
+}
+
+void DeviceRatePrompt::load() {
+    _history = historyIn(_store);
+    _written = _history;
 }
 
 void DeviceRatePrompt::save() {
@@ -54,7 +68,28 @@ void DeviceRatePrompt::save() {
                                                     {"firstLaunch", storedTime(_history.firstLaunch)},
                                                     {"postponed", storedTime(_history.postponed)},
                                                     {"isSettled", _history.isSettled}}});
-    _store.flush();
+    if (_store.flush()) {
+        _written = _history;
+    }
+}
+
+void DeviceRatePrompt::catchUp() {
+    if (!_store.isBehind()) {
+        return;
+    }
+    DeviceStore stored(STORE_NAME);
+    if (stored.isBehind()) {
+        return;
+    }
+    // Each game's counts go on top of the other's. The earliest launch, the latest "later" and an answer for good hold.
+    const History other = historyIn(stored);
+    _history = {.launches = added(other.launches, _history.launches - _written.launches),
+                .events = added(other.events, _history.events - _written.events),
+                .firstLaunch = std::min(other.firstLaunch, _history.firstLaunch),
+                .postponed = std::max(other.postponed, _history.postponed),
+                .isSettled = other.isSettled || _history.isSettled};
+    _store = std::move(stored);
+    save();
 }
 
 void DeviceRatePrompt::count(int& counter) {
@@ -76,6 +111,7 @@ void DeviceRatePrompt::showIfDue() {
         return;
     }
     _history.events = 0;
+    _written.events = 0; // The events counted from now on are the ones that this run adds.
     save();
     _view = _overlay.show(RatePromptView{_settings}, [this](Overlay::Choice choice) { onClosed(choice); });
     promptShown.dispatch();

@@ -1,6 +1,11 @@
 #include "platform/extensions/device/DeviceRatePrompt.hpp"
 
+#include "platform/amf/Amf.hpp"
+#include "platform/extensions/device/StoredTime.hpp"
 #include "platform/host/Keys.hpp"
+#include "platform/storage/File.hpp"
+#include "platform/storage/Folders.hpp"
+#include "support/AnotherGame.hpp"
 #include "support/OpenView.hpp"
 #include "support/SignalLog.hpp"
 
@@ -103,6 +108,33 @@ TEST_F(DeviceRatePromptTest, RatingOpensTheStoreAndEndsTheAsking) {
     EXPECT_EQ(rated.count, 1);
     EXPECT_THAT(host.openedURLs(), ElementsAre("market://details?id=com.example.game"));
     EXPECT_FALSE(launch());
+}
+
+/// Another game runs on the same folder when this one starts.
+struct DeviceRatePromptBesideAnotherGame : DeviceRatePromptTest {
+    test::AnotherGame other;
+};
+
+TEST_F(DeviceRatePromptBesideAnotherGame, WhatItCountedMeanwhileIsAddedToWhatTheOtherStoredOnceItTakesOver) {
+    settings.minLaunches = 7;
+    settings.minEvents = 4;
+    settings.minDays = 2;
+    EXPECT_FALSE(launch());
+    EXPECT_FALSE(countEvent());
+    // What the other game stored while this one could not, from a first launch three days ago.
+    const amf::Value history = amf::Object{.members = {{"launches", 5},
+                                                       {"events", 3},
+                                                       {"firstLaunch", storedTime(now - 72h)},
+                                                       {"postponed", storedTime({})},
+                                                       {"isSettled", false}}};
+    file::write(Folders::userData() / "ratePrompt.store", amf::encode(amf::Dictionary{{{"history", history}}}));
+    other.end();
+    // The game saves its record, and so takes over.
+    (void)DeviceStore("saveData");
+    host.runFrames();
+
+    // Six launches and four events, of which this run counted one each, and the other game's first launch.
+    EXPECT_TRUE(launch());
 }
 
 } // namespace
