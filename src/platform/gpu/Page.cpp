@@ -103,10 +103,13 @@ struct Side {
 };
 
 /// The part of a side that shows a span of its page, if they meet. A side that stretches one line of its page is
-/// shown whole where the span holds that line.
-std::optional<Side> partShowing(const Side& side, double spanFrom, double spanTo) {
+/// shown whole where the span holds that line: the one under its coordinate, or the last at the page's far edge, as
+/// the renderers show it. Spans lie on whole pixels of the page, so a line's centre is well inside or outside one.
+std::optional<Side> partShowing(const Side& side, double spanFrom, double spanTo, int pagePixels) {
     if (side.pageFrom == side.pageTo) {
-        return side.pageFrom >= spanFrom && side.pageFrom < spanTo ? std::optional(side) : std::nullopt;
+        const double line = std::clamp(std::floor(side.pageFrom * pagePixels), 0.0, pagePixels - 1.0);
+        const double centre = (line + 0.5) / pagePixels;
+        return centre >= spanFrom && centre < spanTo ? std::optional(side) : std::nullopt;
     }
     const double first = std::max(side.pageFrom, spanFrom);
     const double last = std::min(side.pageTo, spanTo);
@@ -121,13 +124,13 @@ std::optional<Side> partShowing(const Side& side, double spanFrom, double spanTo
 
 /// The part of an upright quad that shows an area of its page, if they meet. Parts that meet are cut at the same
 /// coordinates, so that they meet exactly on the window; so are the parts of quads that show the same rows or columns.
-std::optional<Quad> partShowing(const Quad& quad, const Rectangle& area) {
+std::optional<Quad> partShowing(const Quad& quad, const Rectangle& area, int pageWidth, int pageHeight) {
     const Vertex& topLeft = quad.corners[0];
     const Vertex& bottomRight = quad.corners[3];
     const std::optional<Side> across =
-        partShowing({topLeft.x, bottomRight.x, topLeft.u, bottomRight.u}, area.left(), area.right());
+        partShowing({topLeft.x, bottomRight.x, topLeft.u, bottomRight.u}, area.left(), area.right(), pageWidth);
     const std::optional<Side> down =
-        partShowing({topLeft.y, bottomRight.y, topLeft.v, bottomRight.v}, area.top(), area.bottom());
+        partShowing({topLeft.y, bottomRight.y, topLeft.v, bottomRight.v}, area.top(), area.bottom(), pageHeight);
     if (!across || !down) {
         return std::nullopt;
     }
@@ -150,7 +153,9 @@ double areaOf(const Quad& quad, float Vertex::*x, float Vertex::*y) {
 } // namespace
 
 Page::Page(Bitmap bitmap, bool mipMaps, Source source, bool skipsClearParts)
-    : _areaPixels(static_cast<double>(bitmap.pixels().size())),
+    : _width(bitmap.width()),
+      _height(bitmap.height()),
+      _areaPixels(static_cast<double>(bitmap.pixels().size())),
       _hasMipMaps(mipMaps),
       _isRestorable(Layer::handleLostContext),
       _pixels(withPremultipliedAlpha(std::move(bitmap))),
@@ -219,7 +224,7 @@ void Page::uploadLevel(const Renderer& renderer, const Bitmap& pixels) {
 
 void Page::drawColouredBands(Renderer& renderer, DeviceTexture& level, const Quad& quad) const {
     for (const Rectangle& band : *_colouredBands) {
-        if (const std::optional<Quad> part = partShowing(quad, band)) {
+        if (const std::optional<Quad> part = partShowing(quad, band, _width, _height)) {
             renderer.add(level, *part);
         }
     }

@@ -32,6 +32,8 @@ private:
     [[nodiscard]] std::size_t levelFor(const Quad& quad) const;
     void drawColouredBands(Renderer& renderer, DeviceTexture& level, const Quad& quad) const;
 
+    int _width; ///< In pixels.
+    int _height;
     double _areaPixels;
     bool _hasMipMaps;
     bool _isRestorable;

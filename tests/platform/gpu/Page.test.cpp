@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace pm::gpu {
 namespace {
@@ -41,8 +42,11 @@ protected:
         double rotation; ///< Radians.
     };
 
-    Bitmap show(const TexturePtr& texture, const Placement& placement) {
+    Bitmap show(
+        const TexturePtr& texture, const Placement& placement,
+        const std::function<void(Image&)>& prepare = [](Image&) {}) {
         const auto image = std::make_shared<Image>(texture);
+        prepare(*image);
         image->scaleX = image->scaleY = placement.scale;
         image->setPosition(placement.position);
         image->rotation = placement.rotation;
@@ -113,6 +117,30 @@ TEST_P(PageTest, SkippingTheClearPartsLeavesThePictureAsItWas) {
             EXPECT_TRUE(showsPicture(banded, hillside(), placement.scale, placement.position));
             EXPECT_TRUE(showsPicture(show(whole, placement), hillside(), placement.scale, placement.position));
         }
+    }
+}
+
+TEST_P(PageTest, ALineOfAPictureThatSkipsItsClearPartsStretchesAsItDoesOfTheWholePicture) {
+    const struct {
+        const char* name;
+        Point topLeft; ///< Texture coordinates.
+        Point bottomRight;
+    } lines[] = {
+        {"the first column", {0, 0}, {0, 1}},
+        {"a column", {150.5 / 300, 0}, {150.5 / 300, 1}},
+        {"the last column, at its far edge", {1, 0}, {1, 1}},
+        {"the last row, at its far edge", {0, 1}, {1, 1}},
+    };
+    for (const auto& line : lines) {
+        const auto stretched = [&](TextureOptions options) {
+            return show(Texture::fromBitmap(hillside(), options), {1, {10.5, 20}, 0}, [&](Image& image) {
+                image.setTexCoords(0, line.topLeft);
+                image.setTexCoords(1, {line.bottomRight.x, line.topLeft.y});
+                image.setTexCoords(2, {line.topLeft.x, line.bottomRight.y});
+                image.setTexCoords(3, line.bottomRight);
+            });
+        };
+        EXPECT_TRUE(test::samePicture(stretched({.skipsClearParts = true}), stretched({}), 1)) << line.name;
     }
 }
 
