@@ -2,7 +2,9 @@
 
 #include "platform/core/Matrix.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace pm::gpu {
 
@@ -32,6 +34,14 @@ struct Quad {
         }
         result.alpha *= static_cast<float>(opacity);
         return result;
+    }
+
+    /// Whether every corner lies somewhere and shows some point of the page. A quad that does not cannot be drawn.
+    [[nodiscard]] bool isFinite() const {
+        return std::ranges::all_of(corners, [](const Vertex& corner) {
+            return std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.u) &&
+                   std::isfinite(corner.v);
+        });
     }
 
     friend constexpr bool operator==(const Quad&, const Quad&) = default;

@@ -59,6 +59,10 @@ void Renderer::setClip(const std::optional<Rectangle>& area) {
 }
 
 void Renderer::add(DeviceTexture& texture, const Quad& quad) {
+    // Such a quad shows nothing on any device, and would make every frame look new, as it equals nothing.
+    if (!quad.isFinite()) {
+        return;
+    }
     // What has moved out of sight, such as a ball that has fallen off the course, changes nothing that shows.
     if (_frame.clip && isApart(quad, *_frame.clip)) {
         return;

@@ -33,7 +33,8 @@ public:
     void beginFrame();
     void setClip(const std::optional<Rectangle>& area);
 
-    /// The texture must last until the end of the frame. A quad wholly outside the clip is left out.
+    /// The texture must last until the end of the frame. A quad wholly outside the clip is left out, and so is one that
+    /// is not finite.
     void add(DeviceTexture& texture, const Quad& quad);
 
     /// What is added from here on covers all that was added before, as a view or a menu over the game does, and holds

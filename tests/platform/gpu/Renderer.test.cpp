@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace pm::gpu {
@@ -111,6 +112,24 @@ TEST_F(RendererTest, WhatLiesWhollyOutsideTheClipIsNeitherDrawnNorCounted) {
     quads = {SQUARE, SQUARE.placed(Matrix::translation(95, 45), 1)};
     show();
     EXPECT_EQ(show([&] { quads[1].corners[3].x += 1; }), "clear clip 2 unclip 1 unclip present") << "partly inside";
+}
+
+TEST_F(RendererTest, AQuadThatIsNotFiniteIsNeitherDrawnNorCounted) {
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<std::string, std::function<void(Vertex&)>>> corners{
+        {"a corner at no place", [](Vertex& corner) { corner.x = NOT_A_NUMBER; }},
+        {"a corner infinitely far", [](Vertex& corner) { corner.y = -INFINITE; }},
+        {"no point of the page", [](Vertex& corner) { corner.u = NOT_A_NUMBER; }},
+        {"a point infinitely far on the page", [](Vertex& corner) { corner.v = INFINITE; }},
+    };
+    for (const auto& [name, spoil] : corners) {
+        quads = {SQUARE, SQUARE.placed(Matrix::translation(20, 0), 1)};
+        spoil(quads[1].corners[2]);
+        renderer.redrawNextFrame();
+        EXPECT_EQ(show(), "clear clip 1 unclip 1 unclip present") << name;
+        EXPECT_EQ(show(), "") << name;
+    }
 }
 
 TEST_F(RendererTest, BeneathACoverNothingCounts) {

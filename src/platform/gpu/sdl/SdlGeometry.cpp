@@ -294,6 +294,9 @@ void SdlGeometry::clear() {
 }
 
 void SdlGeometry::add(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible) {
+    if (!quad.isFinite()) {
+        return; // It shows nothing, and SDL's software renderer may crash on it.
+    }
     if (isSquare(quad)) {
         addSquare(quad, colour, page, visible);
     } else {

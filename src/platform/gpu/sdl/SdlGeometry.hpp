@@ -15,6 +15,8 @@ namespace pm::gpu {
 /// however far it reaches past the window, costs a renderer more than the window's own pixels, and SDL's software
 /// renderer, which scales a copy into a surface the size of its whole destination before it clips, never sees one
 /// larger than the window.
+///
+/// Nor is it handed what it cannot draw: a quad with a corner or a texture coordinate that is not finite is left out.
 class SdlGeometry {
 public:
     /// What the quads show, and how the renderer samples it.

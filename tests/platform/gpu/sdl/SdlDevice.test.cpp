@@ -10,6 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+#include <string>
+
 namespace pm::gpu {
 namespace {
 
@@ -187,6 +191,42 @@ TEST_P(SdlDeviceTest, APictureThatReachesFarPastTheWindowShowsThePixelsUnderIt) 
             const int y = static_cast<int>(std::floor(centre.y));
             EXPECT_THAT(shot.pixel(x, y), IsColour(colourAt(column, row))) << "at " << x << ", " << y;
         }
+    }
+}
+
+TEST_P(SdlDeviceTest, APictureThatIsNotFiniteDrawsNothingAndTheRestStill) {
+    // As an animation may bring them: a scale so large that it overflows gives corners infinitely far, and with a
+    // coordinate of 0 one at no number at all.
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<std::string, std::function<void(Image&)>>> spoilt{
+        {"an infinite scale", [](Image& image) { image.scaleX = INFINITE; }},
+        {"an infinite scale, turned",
+         [](Image& image) {
+             image.scaleY = -INFINITE;
+             image.rotation = 0.5;
+         }},
+        {"an overflowing scale, turned",
+         [](Image& image) {
+             image.scaleX = 1e308;
+             image.rotation = 1;
+         }},
+        {"a place that is no number", [](Image& image) { image.x = NOT_A_NUMBER; }},
+        {"a corner of the page that is no number",
+         [](Image& image) {
+             image.setTexCoords(3, {NOT_A_NUMBER, 1});
+         }},
+    };
+    for (const auto& [name, spoil] : spoilt) {
+        layer.root()->removeChildren();
+        show(Texture::fromColor(SIDE, SIDE, BLUE));
+        Image& image = show(Texture::fromBitmap(quarters()), {10, 10});
+        image.setSize(30, 30);
+        spoil(image);
+        show(Texture::fromColor(8, 8, RED), {40, 40});
+        const Bitmap shot = host.screenshot();
+        EXPECT_EQ(shot.pixel(5, 5), BLUE) << name;
+        EXPECT_EQ(shot.pixel(44, 44), RED) << name;
     }
 }
 

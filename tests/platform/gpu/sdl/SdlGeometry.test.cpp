@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace pm::gpu {
@@ -152,6 +153,34 @@ TEST(SdlGeometryTest, NothingIsHandedOverForAQuadOutsideTheVisibleArea) {
             geometry.add(pictureOver({10, 10, 20, 20}, turn), WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters, {}},
                          {0, 0, 0, 0});
             EXPECT_THAT(geometry.indices(), testing::IsEmpty()) << filters << " " << turn;
+        }
+    }
+}
+
+TEST(SdlGeometryTest, NothingIsHandedOverForAQuadThatIsNotFinite) {
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INFINITE = std::numeric_limits<float>::infinity();
+    const Rectangle reachingOut{-10.5, -20, 100, 200};
+    const struct {
+        const char* name;
+        std::size_t corner;
+        float Vertex::*value;
+        float spoilt;
+    } cases[] = {
+        {"a corner at no place", 1, &Vertex::x, NOT_A_NUMBER},
+        {"a corner infinitely far", 3, &Vertex::y, INFINITE},
+        {"no point of the page", 2, &Vertex::u, NOT_A_NUMBER},
+        {"a point infinitely far on the page", 0, &Vertex::v, -INFINITE},
+    };
+    for (const auto& c : cases) {
+        for (const bool filters : {true, false}) {
+            for (const double turn : {0.0, 0.5}) {
+                Quad quad = pictureOver(reachingOut, turn);
+                quad.corners.at(c.corner).*c.value = c.spoilt;
+                SdlGeometry geometry;
+                geometry.add(quad, WHITE, {PAGE_WIDTH, PAGE_HEIGHT, filters, {}}, {0, 0, 64, 64});
+                EXPECT_THAT(geometry.vertices(), testing::IsEmpty()) << c.name << ", " << filters << ", " << turn;
+            }
         }
     }
 }
