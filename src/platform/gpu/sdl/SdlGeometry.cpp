@@ -9,10 +9,10 @@
 namespace pm::gpu {
 namespace {
 
-/// The two triangles of a quad, by the numbers of its corners.
+/// The two triangles of a quad, by the numbers of its corners, where the renderer filters or the quad is turned.
 ///
-/// SDL's software renderer copies a rectangle that is split from its top left to its bottom right. That is faster and
-/// more exact than its triangles, but ignores mirroring and turning, so only a plain quad is split that way.
+/// A plain quad is split from its top left corner to its bottom right one, which SDL's software renderer would copy as
+/// a rectangle. The split of the others stays as it always was, so that what filters draws them as it always did.
 std::array<int, 6> trianglesOf(const Quad& quad) {
     const auto& [first, second, third, last] = quad.corners;
     const bool isPlain = first.x < second.x && first.y < third.y && first.u < second.u && first.v < third.v &&
@@ -40,7 +40,6 @@ struct Side {
 /// How one side of a square quad meets its page and the window.
 struct Axis {
     int pagePixels = 0;
-    bool filters = true;
     int visibleFrom = 0; ///< The pixel boundaries between which pixels may be filled.
     int visibleTo = 0;
 };
@@ -51,54 +50,33 @@ double boundaryAt(double coordinate) {
     return std::ceil(coordinate - 0.5);
 }
 
-/// The boundary before a pixel of a page, in texture coordinates. SDL's software renderer takes a rectangle's texture
-/// coordinates times the page's size in single precision to whole pixels by cutting off the fraction, so the coordinate
-/// is the nearest one that does not fall short of the boundary there.
-float pageBoundary(double pixel, int pagePixels) {
-    auto coordinate = static_cast<float>(pixel / pagePixels);
-    while (coordinate * static_cast<float>(pagePixels) < pixel) {
+/// The texture coordinate of the boundary before a pixel of the page, as single precision comes nearest it: whose
+/// product with the page's size in single precision is not below the pixel's number, or, where it is rounded up, not
+/// above it.
+float boundaryOfPixel(int pixel, int pagePixels, bool isRoundedUp = false) {
+    const auto product = [&](float coordinate) { return coordinate * static_cast<float>(pagePixels); };
+    auto coordinate = static_cast<float>(static_cast<double>(pixel) / pagePixels);
+    while (isRoundedUp && product(coordinate) > static_cast<float>(pixel)) {
+        coordinate = std::nextafter(coordinate, -1.0F);
+    }
+    while (!isRoundedUp && product(coordinate) < static_cast<float>(pixel)) {
         coordinate = std::nextafter(coordinate, 2.0F);
     }
     return coordinate;
 }
 
-/// The number of the page's pixel under a coordinate.
-double pixelNumberAt(float coordinate, int pagePixels) {
-    return std::clamp(std::floor(static_cast<double>(coordinate) * pagePixels), 0.0, pagePixels - 1.0);
-}
-
-/// The page's pixel under a coordinate, from one boundary to the next.
-std::pair<float, float> pixelOfPage(float coordinate, int pagePixels) {
-    const double pixel = pixelNumberAt(coordinate, pagePixels);
-    return {pageBoundary(pixel, pagePixels), pageBoundary(pixel + 1, pagePixels)};
-}
-
-/// A side whose texture coordinate does not change, which stretches one line of its page's pixels over it, as the same
-/// line from one boundary to the next: where the renderer shows the pixel under each sample, that is the same picture.
-/// SDL's software renderer reads such a side as a source of no pixels, and fills the place with the vertex colour or
-/// draws its triangles out of place. A renderer that filters keeps the one coordinate, which it samples at every pixel.
-Side spanningItsPixel(Side side, int pagePixels) {
-    if (side.pageFrom == side.pageTo) {
-        std::tie(side.pageFrom, side.pageTo) = pixelOfPage(side.pageFrom, pagePixels);
-    }
-    return side;
-}
-
-/// A side of a square quad cut at whole pixels, and to the pixels that can show: the same pixels of those, each showing
-/// the same point of the page at its centre. SDL's software renderer rounds a rectangle's corner and its size each on
-/// its own, so that quads that meet at a fraction of a pixel, like the bands of a picture that skips its clear parts,
-/// would leave a line of pixels between them that neither fills. On whole pixels, every renderer fills the same pixels
-/// with them.
+/// A side of a square quad cut at whole pixels, and to the pixels that can show, where the renderer filters: the same
+/// pixels of those, each showing the same point of the page at its centre. SDL's renderers round a rectangle's corner
+/// and its size each on their own, so that quads that meet at a fraction of a pixel, like the bands of a picture that
+/// skips its clear parts, would leave a line of pixels between them that neither fills. On whole pixels, every
+/// renderer fills the same pixels with them.
 ///
 /// An end moved out to its boundary may have to show a point beyond the page's edge, which SDL refuses. The line of
-/// pixels inside that end then gets a part of its own, which shows the page's pixel under their centres.
-///
-/// Where the window cuts a side, a renderer that filters is given the point of the page at the cut. One that shows
-/// whole pixels of the page can only copy whole pixels, so the pixels up to where the next pixel of the page begins
-/// get a part of their own, which shows the page's pixel under them, and the rest begins on that page pixel's boundary.
-class WholePixels {
+/// pixels inside that end then gets a part of its own, which shows the page's pixel under their centres. Where the
+/// window cuts a side, the renderer is given the point of the page at the cut.
+class FilteredPixels {
 public:
-    WholePixels(Side side, const Axis& axis) : _isReversed(side.to < side.from), _side(side), _axis(axis) {
+    FilteredPixels(Side side, const Axis& axis) : _isReversed(side.to < side.from), _side(side), _axis(axis) {
         if (_isReversed) {
             _side = {side.to, side.from, side.pageTo, side.pageFrom};
         }
@@ -125,7 +103,7 @@ public:
         take(takeStart());
         const std::optional<Side> endPart = takeEnd();
         if (_start < _end) {
-            take(Side{static_cast<float>(_start), static_cast<float>(_end), _startPage, _endPage});
+            take(Side{static_cast<float>(_start), static_cast<float>(_end), pageAt(_start), pageAt(_end)});
         }
         take(endPart);
 
@@ -142,52 +120,19 @@ public:
 private:
     /// What lies before the rest at the start, if anything does, and where the rest begins.
     std::optional<Side> takeStart() {
-        std::optional<Side> part;
-        if (_start > _first && copiesWholePixels()) {
-            const double pixel = pixelNumberAt(pageAt(_start + 0.5), _axis.pagePixels);
-            const double next = _toPage > 0 ? pixel + 1 : pixel;
-            const double reached = std::clamp(boundaryAt(positionOf(next)), _start, _end);
-            if (reached > _start) {
-                part = showing(_start, reached, _start + 0.5);
-            }
-            _start = reached;
-            _startPage = pageBoundary(next, _axis.pagePixels);
-            return part;
-        }
         if (_start == _first && !isOnPage(pageAt(_start))) {
-            part = showing(_start, _start + 1, _start + 0.5);
-            ++_start;
+            return showing(_start++);
         }
-        _startPage = pageAt(_start);
-        return part;
+        return std::nullopt;
     }
 
     /// What lies after the rest at the end, if anything does, and where the rest ends.
     std::optional<Side> takeEnd() {
-        std::optional<Side> part;
-        if (_start >= _end) {
-            return part;
+        if (_start < _end && _end == _last && !isOnPage(pageAt(_end))) {
+            return showing(--_end);
         }
-        if (_end < _last && copiesWholePixels()) {
-            const double pixel = pixelNumberAt(pageAt(_end - 0.5), _axis.pagePixels);
-            const double previous = _toPage > 0 ? pixel : pixel + 1;
-            const double reached = std::clamp(boundaryAt(positionOf(previous)), _start, _end);
-            if (reached < _end) {
-                part = showing(reached, _end, _end - 0.5);
-            }
-            _end = reached;
-            _endPage = pageBoundary(previous, _axis.pagePixels);
-            return part;
-        }
-        if (_end == _last && !isOnPage(pageAt(_end))) {
-            part = showing(_end - 1, _end, _end - 0.5);
-            --_end;
-        }
-        _endPage = pageAt(_end);
-        return part;
+        return std::nullopt;
     }
-
-    [[nodiscard]] bool copiesWholePixels() const { return !_axis.filters && _toPage != 0; }
 
     [[nodiscard]] float pageAt(double position) const {
         if (position == _side.from || position == _side.to) {
@@ -196,17 +141,15 @@ private:
         return static_cast<float>(_side.pageFrom + (position - _side.from) * _toPage);
     }
 
-    /// Where on the window a boundary between two of the page's pixels lies.
-    [[nodiscard]] double positionOf(double pagePixel) const {
-        return _side.from + (pagePixel / _axis.pagePixels - _side.pageFrom) / _toPage;
-    }
-
     static bool isOnPage(float coordinate) { return coordinate >= 0 && coordinate <= 1; }
 
-    /// A part that shows the page's pixel under one position, from one of its boundaries to the next.
-    [[nodiscard]] Side showing(double from, double to, double position) const {
-        const auto [pageFrom, pageTo] = pixelOfPage(pageAt(position), _axis.pagePixels);
-        return {static_cast<float>(from), static_cast<float>(to), pageFrom, pageTo};
+    /// A part of one pixel that shows the page's pixel under its centre, from one of its boundaries to the next.
+    [[nodiscard]] Side showing(double pixel) const {
+        const int pixels = _axis.pagePixels;
+        const auto shown = static_cast<int>(
+            std::clamp(std::floor(static_cast<double>(pageAt(pixel + 0.5)) * pixels), 0.0, pixels - 1.0));
+        return {static_cast<float>(pixel), static_cast<float>(pixel + 1), boundaryOfPixel(shown, pixels),
+                boundaryOfPixel(shown + 1, pixels)};
     }
 
     bool _isReversed;
@@ -217,27 +160,182 @@ private:
     double _start = 0; ///< What is left to hand over.
     double _end = 0;
     double _toPage = 0; ///< Texture coordinates per pixel.
-    float _startPage = 0;
-    float _endPage = 0;
 };
 
-/// Whether a square part shows only wholly opaque pixels of its page. Sampling may fall on any pixel that the part's
-/// texture coordinates reach into.
-bool showsOnlyOpaquePixels(const SdlGeometry::Page& page, const Side& across, const Side& down) {
-    if (page.seeThrough.empty()) {
-        return false;
+/// A part of a side where the renderer copies whole pixels of the page: whole pixels of the window, from left to
+/// right or from top to bottom, and the pixels of the page that are copied onto them, which run the other way where
+/// the page is mirrored.
+struct CopiedPart {
+    int from = 0;
+    int to = 0;
+    int pageFrom = 0; ///< The first pixel of the page that is read, and the one after the last.
+    int pageTo = 0;
+    bool isMirrored = false;
+};
+
+/// A side of a square quad cut at whole pixels, and to the pixels that can show, where the renderer copies whole pixels
+/// of the page: each pixel shows the page's pixel under its centre, or the one beside it, as far as one copy that
+/// stretches pixels evenly can follow. So the pixels that show the page's pixel at an end of what can show are a part
+/// of their own, unless that pixel of the page shows whole from the end of the side; the rest is copied from the page's
+/// boundaries nearest where its ends lie.
+///
+/// No pixel shows one of the page that lies outside the quad's own rectangle of them. Texture coordinates are taken
+/// from fractions of whole pixels in single precision, which may miss a boundary by a few units in the last place, so
+/// one within `ON_BOUNDARY_PIXELS` of it means the boundary.
+class CopiedPixels {
+public:
+    static constexpr double ON_BOUNDARY_PIXELS = 1.0 / 256;
+
+    CopiedPixels(Side side, const Axis& axis) {
+        if (side.to < side.from) {
+            side = {side.to, side.from, side.pageTo, side.pageFrom};
+        }
+        const double pixels = axis.pagePixels;
+        _from = side.from;
+        _pageFrom = side.pageFrom * pixels;
+        _isMirrored = side.pageTo < side.pageFrom;
+        // In double precision until they are cut to what can show, as a quad may reach far beyond any whole number.
+        const double first = boundaryAt(side.from);
+        const double last = boundaryAt(side.to);
+        const auto visible = [&](double boundary) {
+            return static_cast<int>(
+                std::clamp(boundary, static_cast<double>(axis.visibleFrom), static_cast<double>(axis.visibleTo)));
+        };
+        _start = visible(first);
+        _end = visible(last);
+        if (_start >= _end) {
+            return;
+        }
+        _isStartCut = first < _start;
+        _isEndCut = last > _end;
+        _pageTo = side.pageTo * pixels;
+        _perPixel = (_pageTo - _pageFrom) / (static_cast<double>(side.to) - side.from);
+        const auto [least, most] = std::minmax(_pageFrom, _pageTo);
+        const double lastPixel = axis.pagePixels - 1.0;
+        _lowest = static_cast<int>(std::clamp(std::floor(least + ON_BOUNDARY_PIXELS), 0.0, lastPixel));
+        _highest = static_cast<int>(
+            std::clamp(std::ceil(most - ON_BOUNDARY_PIXELS) - 1, static_cast<double>(_lowest), lastPixel));
     }
-    // Coordinates on a boundary between two pixels are a hair beyond it, to survive the renderer's rounding.
-    constexpr double ON_BOUNDARY = 1e-3;
-    const auto pixelsOf = [](const Side& side, int pagePixels) {
-        const double least = std::min(side.pageFrom, side.pageTo);
-        const double most = std::max(side.pageFrom, side.pageTo);
-        return std::pair{std::clamp(static_cast<int>(std::floor(least * pagePixels + ON_BOUNDARY)), 0, pagePixels),
-                         std::clamp(static_cast<int>(std::ceil(most * pagePixels - ON_BOUNDARY)), 0, pagePixels)};
-    };
-    const auto [left, right] = pixelsOf(across, page.width);
-    const auto [top, bottom] = pixelsOf(down, page.height);
-    if (left >= right || top >= bottom) {
+
+    /// The parts follow the window from left to right or from top to bottom; there are none when no pixel centre that
+    /// can show lies between the side's ends.
+    std::span<const CopiedPart> parts(std::array<CopiedPart, 3>& parts) const {
+        if (_start >= _end) {
+            return {};
+        }
+        // The pixels of the window that show the page's pixel at each end of what can show, and those between.
+        const int first = pixelAt(_start);
+        const int last = pixelAt(_end - 1);
+        const int next = _isMirrored ? first - 1 : first + 1;
+        const int afterFirst = first == last ? _end : firstReaching(next, _start);
+        const int atLast = first == last ? _end : firstReaching(last, afterFirst);
+        std::array<int, 4> cuts{_start, afterFirst, atLast, _end};
+        // Where the side's end lies on a boundary of the page, and nearly so where the window's pixels begin, the
+        // first pixel of the page shows whole, so one copy can take it with the rest.
+        if (!_isStartCut && isWhole(_start, _pageFrom)) {
+            cuts[1] = _start;
+        }
+        if (!_isEndCut && isWhole(_end, _pageTo)) {
+            cuts[2] = _end;
+        }
+        std::size_t count = 0;
+        for (std::size_t index = 0; index + 1 < cuts.size(); ++index) {
+            const int from = cuts.at(index);
+            const int to = cuts.at(index + 1);
+            if (from < to) {
+                const bool showsOnePixel = (index == 0 && to == afterFirst) || (index == 2 && from == atLast);
+                parts.at(count++) = showsOnePixel ? copying(from, to, pixelAt(from)) : copying(from, to);
+            }
+        }
+        return {parts.data(), count};
+    }
+
+private:
+    /// Whether an end of the side lies on a boundary between two pixels of the page, and the boundary between two of
+    /// the window's pixels at that end within half a pixel of it on the page, so that a copy from there shows the
+    /// page's pixel at that end whole.
+    [[nodiscard]] bool isWhole(int boundary, double pageEnd) const {
+        return std::abs(pageEnd - std::round(pageEnd)) <= ON_BOUNDARY_PIXELS &&
+               std::abs(pageAtBoundary(boundary) - pageEnd) < 0.5;
+    }
+
+    /// Where on the page a boundary between two pixels of the window lies.
+    [[nodiscard]] double pageAtBoundary(int boundary) const { return _pageFrom + (boundary - _from) * _perPixel; }
+
+    /// The page's pixel under a window pixel's centre, within the quad's own.
+    [[nodiscard]] int pixelAt(int pixel) const {
+        const double page = _pageFrom + (pixel + 0.5 - _from) * _perPixel;
+        return static_cast<int>(
+            std::clamp(std::floor(page), static_cast<double>(_lowest), static_cast<double>(_highest)));
+    }
+
+    /// The first window pixel from `from` on that shows the page's pixel `shown` or one beyond it, or the end.
+    [[nodiscard]] int firstReaching(int shown, int from) const {
+        const auto reaches = [&](int pixel) { return _isMirrored ? pixelAt(pixel) <= shown : pixelAt(pixel) >= shown; };
+        // Where the boundary before that pixel of the page lies, but for rounding.
+        const double boundary = _from + ((_isMirrored ? shown + 1 : shown) - _pageFrom) / _perPixel;
+        int pixel = from;
+        if (std::isfinite(boundary)) {
+            pixel = static_cast<int>(
+                std::clamp(boundaryAt(boundary), static_cast<double>(from), static_cast<double>(_end)));
+        }
+        while (pixel > from && reaches(pixel - 1)) {
+            --pixel;
+        }
+        while (pixel < _end && !reaches(pixel)) {
+            ++pixel;
+        }
+        return pixel;
+    }
+
+    /// The part from one window pixel to another that shows one pixel of the page.
+    [[nodiscard]] CopiedPart copying(int from, int to, int shown) const {
+        return {from, to, shown, shown + 1, _isMirrored};
+    }
+
+    /// The part from one window pixel to another, and the pixels of the page between the boundaries nearest where its
+    /// ends lie on the page: an even stretch of those shows at each pixel nearly the page's pixel under its centre.
+    [[nodiscard]] CopiedPart copying(int from, int to) const {
+        const auto boundaryNear = [&](int boundary) {
+            return static_cast<int>(
+                std::clamp(std::round(pageAtBoundary(boundary)), static_cast<double>(_lowest), _highest + 1.0));
+        };
+        const int start = boundaryNear(from);
+        const int end = boundaryNear(to);
+        const int first = std::min(std::min(start, end), _highest);
+        return {from, to, first, std::max(std::max(start, end), first + 1), _isMirrored};
+    }
+
+    double _from = 0;     ///< In the window's pixels.
+    double _pageFrom = 0; ///< In the page's pixels.
+    double _pageTo = 0;
+    double _perPixel = 0; ///< The page's pixels to one of the window's.
+    bool _isMirrored = false;
+    int _start = 0; ///< What can show.
+    int _end = 0;
+    bool _isStartCut = false; ///< By the edge of what can show.
+    bool _isEndCut = false;
+    int _lowest = 0; ///< The quad's own pixels of the page.
+    int _highest = 0;
+};
+
+/// The texture coordinates of a copied part, from its first pixel of the window to its last.
+///
+/// SDL's software renderer copies a square part as a rectangle of the page's pixels, and drawing known pages through
+/// it shows which. Along each side, it multiplies each texture coordinate by the page's size, in single precision, and
+/// reads from the lesser product cut down to a whole number, or rounded up where the part is mirrored along that side,
+/// to the pixel before the greater product cut down. So a part is handed over with coordinates that come out exactly
+/// on the boundaries of the pixels that it shows: it never reads none, which SDL would fill with the vertex colour,
+/// and never a pixel beside them.
+std::pair<float, float> pageCoordinates(const CopiedPart& part, int pagePixels) {
+    const float least = boundaryOfPixel(part.pageFrom, pagePixels, part.isMirrored);
+    const float most = boundaryOfPixel(part.pageTo, pagePixels);
+    return part.isMirrored ? std::pair{most, least} : std::pair{least, most};
+}
+
+/// Whether a copied part reads only wholly opaque pixels of its page.
+bool readsOnlyOpaquePixels(const SdlGeometry::Page& page, const CopiedPart& across, const CopiedPart& down) {
+    if (page.seeThrough.empty()) {
         return false;
     }
     const auto before = [&](int x, int y) {
@@ -245,7 +343,9 @@ bool showsOnlyOpaquePixels(const SdlGeometry::Page& page, const Side& across, co
                                static_cast<std::size_t>(x)];
     };
     // Counts that wrap around still add up.
-    return before(right, bottom) - before(left, bottom) - before(right, top) + before(left, top) == 0;
+    return before(across.pageTo, down.pageTo) - before(across.pageFrom, down.pageTo) -
+               before(across.pageTo, down.pageFrom) + before(across.pageFrom, down.pageFrom) ==
+           0;
 }
 
 /// A corner of a triangle cut by the window, with what it shows, in the precision of the cutting.
@@ -298,32 +398,55 @@ void SdlGeometry::add(const Quad& quad, SDL_Color colour, const Page& page, cons
         return; // It shows nothing, and SDL's software renderer may crash on it.
     }
     if (isSquare(quad)) {
-        addSquare(quad, colour, page, visible);
+        page.filters ? addFiltered(quad, colour, page, visible) : addCopied(quad, colour, page, visible);
     } else {
         addTurned(quad, colour, visible);
     }
 }
 
-void SdlGeometry::addSquare(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible) {
+void SdlGeometry::addFiltered(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible) {
     const auto& [first, second, third, last] = quad.corners;
-    const Axis horizontal{page.width, page.filters, visible.x, visible.x + visible.w};
-    const Axis vertical{page.height, page.filters, visible.y, visible.y + visible.h};
-    const auto forThisPage = [&](Side side, int pagePixels) {
-        return page.filters ? side : spanningItsPixel(side, pagePixels);
-    };
     std::array<Side, 3> columns;
     std::array<Side, 3> rows;
-    const std::span<const Side> downs = WholePixels({first.y, third.y, first.v, third.v}, vertical).parts(rows);
-    for (const Side& column : WholePixels({first.x, second.x, first.u, second.u}, horizontal).parts(columns)) {
-        const Side across = forThisPage(column, page.width);
+    const std::span<const Side> downs =
+        FilteredPixels({first.y, third.y, first.v, third.v}, {page.height, visible.y, visible.y + visible.h})
+            .parts(rows);
+    for (const Side& column :
+         FilteredPixels({first.x, second.x, first.u, second.u}, {page.width, visible.x, visible.x + visible.w})
+             .parts(columns)) {
         for (const Side& row : downs) {
-            const Side down = forThisPage(row, page.height);
-            addWhole({{{{across.from, down.from, across.pageFrom, down.pageFrom},
-                        {across.to, down.from, across.pageTo, down.pageFrom},
-                        {across.from, down.to, across.pageFrom, down.pageTo},
-                        {across.to, down.to, across.pageTo, down.pageTo}}},
+            addWhole({{{{column.from, row.from, column.pageFrom, row.pageFrom},
+                        {column.to, row.from, column.pageTo, row.pageFrom},
+                        {column.from, row.to, column.pageFrom, row.pageTo},
+                        {column.to, row.to, column.pageTo, row.pageTo}}},
                       quad.alpha},
-                     colour, colour.a == SDL_ALPHA_OPAQUE && showsOnlyOpaquePixels(page, across, down));
+                     colour, false);
+        }
+    }
+}
+
+void SdlGeometry::addCopied(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible) {
+    const auto& [first, second, third, last] = quad.corners;
+    std::array<CopiedPart, 3> columns;
+    std::array<CopiedPart, 3> rows;
+    const std::span<const CopiedPart> downs =
+        CopiedPixels({first.y, third.y, first.v, third.v}, {page.height, visible.y, visible.y + visible.h}).parts(rows);
+    for (const CopiedPart& column :
+         CopiedPixels({first.x, second.x, first.u, second.u}, {page.width, visible.x, visible.x + visible.w})
+             .parts(columns)) {
+        const auto [left, right] = pageCoordinates(column, page.width);
+        for (const CopiedPart& row : downs) {
+            const auto [top, bottom] = pageCoordinates(row, page.height);
+            const auto at = [](int pixel) { return static_cast<float>(pixel); };
+            const int base = static_cast<int>(_vertices.size());
+            _vertices.insert(_vertices.end(), {{{at(column.from), at(row.from)}, colour, {left, top}},
+                                               {{at(column.to), at(row.from)}, colour, {right, top}},
+                                               {{at(column.from), at(row.to)}, colour, {left, bottom}},
+                                               {{at(column.to), at(row.to)}, colour, {right, bottom}}});
+            // Split from the top left corner to the bottom right one, SDL copies the two triangles as one rectangle,
+            // mirrored where the texture coordinates run the other way.
+            _indices.insert(_indices.end(), {base, base + 1, base + 3, base, base + 3, base + 2});
+            extendRuns(6, colour.a == SDL_ALPHA_OPAQUE && readsOnlyOpaquePixels(page, column, row));
         }
     }
 }

@@ -16,7 +16,9 @@ namespace pm::gpu {
 /// renderer, which scales a copy into a surface the size of its whole destination before it clips, never sees one
 /// larger than the window.
 ///
-/// Nor is it handed what it cannot draw: a quad with a corner or a texture coordinate that is not finite is left out.
+/// Nor is it handed what it cannot draw. A quad with a corner or a texture coordinate that is not finite is left out.
+/// Where the renderer copies whole pixels of the page, each square part is a copy of at least one of them, and of none
+/// outside the quad's own rectangle of the page.
 class SdlGeometry {
 public:
     /// What the quads show, and how the renderer samples it.
@@ -31,7 +33,8 @@ public:
     };
 
     /// Triangles in a row of `indices()` that all show wholly opaque pixels at full opacity, or that do not. The
-    /// former cover what lies beneath them, and need no blending.
+    /// former cover what lies beneath them, and need no blending: every pixel of the page that the renderer reads for
+    /// them is opaque.
     struct Run {
         std::size_t indexCount = 0;
         bool isOpaque = false;
@@ -47,7 +50,9 @@ public:
     [[nodiscard]] std::span<const Run> runs() const { return _runs; }
 
 private:
-    void addSquare(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
+    /// A square quad, where the renderer filters, or where it copies whole pixels of the page.
+    void addFiltered(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
+    void addCopied(const Quad& quad, SDL_Color colour, const Page& page, const SDL_Rect& visible);
     void addTurned(const Quad& quad, SDL_Color colour, const SDL_Rect& visible);
 
     /// The two triangles of the corners, as they are.

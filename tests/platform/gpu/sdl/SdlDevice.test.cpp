@@ -6,6 +6,7 @@
 #include "platform/gpu/QuadBatch.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
 #include "support/EachRenderer.hpp"
+#include "support/OffscreenDevice.hpp"
 #include "support/Pictures.hpp"
 
 #include <gmock/gmock.h>
@@ -289,6 +290,158 @@ TEST_P(SdlDeviceTest, TheDisplayListLiesAboveTheLayerAndTheOverlayAboveBoth) {
     host.stage().removeChild(*veil);
     EXPECT_EQ(host.screenshot().pixel(10, 10), BLUE);
     EXPECT_EQ(host.screenshot().pixel(25, 25), GREEN);
+}
+
+/// Counts what SDL's software renderer shows wrong of pictures on one page, as they slide over a small window: pixels
+/// filled with the vertex colour, as SDL fills a copy from an empty source; pixels from outside the picture's rectangle
+/// on its page; and black, where a clear pixel is copied without blending.
+class SoftwareCopies {
+public:
+    /// The page's pixels tell where they lie. Its width and height are such that some boundaries of the pictures on it
+    /// lie a hair from where their texture coordinates, in single precision, fall.
+    static constexpr int PAGE_WIDTH = 37;
+    static constexpr int PAGE_HEIGHT = 29;
+
+    /// A picture of 14 by 9 with a clear border inside it, and an opaque one of 11 by 11 with clear pixels around it,
+    /// as the padding of an atlas. Their left, top or bottom sides lie on such boundaries.
+    static constexpr Rectangle WITH_A_CLEAR_BORDER{3, 6, 14, 9};
+    static constexpr Rectangle AMID_CLEAR_PIXELS{24, 15, 11, 11};
+
+    struct Case {
+        const char* name;
+        double scaleX; ///< Window pixels to a page pixel; below 0, mirrored on the window.
+        double scaleY;
+        bool mirrorsAcross; ///< Mirrored on the page: the texture coordinates run the other way.
+        bool mirrorsDown;
+    };
+
+    struct Faults {
+        int vertexColour = 0;
+        int fromElsewhere = 0;
+        int black = 0;
+        std::string first; ///< Where the first fault showed.
+    };
+
+    SoftwareCopies() {
+        _page->upload(test::pictureOf(PAGE_WIDTH, PAGE_HEIGHT, [](int x, int y) {
+                          return isClear(x, y) ? Argb{0} : colourAt(x, y); // premultiplied, as the device takes them
+                      }).pixels());
+        _plain->upload(std::array{BACKGROUND});
+    }
+
+    /// Slides the picture from beyond the window's top left corner to beyond its bottom right one, in steps that meet
+    /// the window's pixels at many fractions.
+    Faults slide(const Rectangle& picture, const Case& c) {
+        Faults faults;
+        const Point size{std::abs(c.scaleX) * picture.width, std::abs(c.scaleY) * picture.height};
+        const Point start{-size.x - 1, -size.y - 1};
+        const Point end{WINDOW.width + 1.0, WINDOW.height + 1.0};
+        constexpr int STEPS = 300;
+        for (int step = 0; step <= STEPS; ++step) {
+            const Point at = start + (end - start) * (static_cast<double>(step) / STEPS);
+            const auto [left, right] = ends(at.x, size.x, c.scaleX < 0);
+            const auto [top, bottom] = ends(at.y, size.y, c.scaleY < 0);
+            const auto [u0, u1] = ends(picture.left() / PAGE_WIDTH, picture.width / PAGE_WIDTH, c.mirrorsAcross);
+            const auto [v0, v1] = ends(picture.top() / PAGE_HEIGHT, picture.height / PAGE_HEIGHT, c.mirrorsDown);
+            _device.clear();
+            _device.draw(*_plain, std::array{quadOf({0, WINDOW.width}, {0, WINDOW.height}, {0, 0}, {0, 0})});
+            _device.draw(*_page, std::array{quadOf({left, right}, {top, bottom}, {u0, u1}, {v0, v1})});
+            count(_offscreen.readPixels(), picture, at, faults);
+        }
+        return faults;
+    }
+
+private:
+    static constexpr PixelSize WINDOW{48, 40};
+    static constexpr Argb BACKGROUND = 0xFF203040;
+    static constexpr Argb MARK = 0x55;
+
+    static Argb colourAt(int x, int y) {
+        return 0xFF000000 | static_cast<Argb>(40 + 4 * x) << 16 | static_cast<Argb>(40 + 4 * y) << 8 | MARK;
+    }
+
+    static bool isClear(int x, int y) {
+        const Rectangle& bordered = WITH_A_CLEAR_BORDER;
+        const Rectangle around{AMID_CLEAR_PIXELS.x - 1, AMID_CLEAR_PIXELS.y - 1, AMID_CLEAR_PIXELS.width + 2,
+                               AMID_CLEAR_PIXELS.height + 2};
+        const Point centre{x + 0.5, y + 0.5};
+        const auto isOnEdge = [&](const Rectangle& area) {
+            return area.contains(centre) &&
+                   (x == area.left() || y == area.top() || x == area.right() - 1 || y == area.bottom() - 1);
+        };
+        return isOnEdge(bordered) || isOnEdge(around);
+    }
+
+    /// The ends of a side, in the order in which the quad's corners give them.
+    static std::pair<double, double> ends(double from, double length, bool isMirrored) {
+        return isMirrored ? std::pair{from + length, from} : std::pair{from, from + length};
+    }
+
+    static Quad quadOf(std::pair<double, double> across, std::pair<double, double> down, std::pair<double, double> u,
+                       std::pair<double, double> v) {
+        const auto vertex = [](double x, double y, double pageX, double pageY) {
+            return Vertex{static_cast<float>(x), static_cast<float>(y), static_cast<float>(pageX),
+                          static_cast<float>(pageY)};
+        };
+        return {{vertex(across.first, down.first, u.first, v.first),
+                 vertex(across.second, down.first, u.second, v.first),
+                 vertex(across.first, down.second, u.first, v.second),
+                 vertex(across.second, down.second, u.second, v.second)}};
+    }
+
+    static void count(const Bitmap& shot, const Rectangle& picture, Point at, Faults& faults) {
+        for (int y = 0; y < WINDOW.height; ++y) {
+            for (int x = 0; x < WINDOW.width; ++x) {
+                const Argb shown = shot.pixel(x, y);
+                const int pageX = (static_cast<int>(shown >> 16 & 0xFF) - 40) / 4;
+                const int pageY = (static_cast<int>(shown >> 8 & 0xFF) - 40) / 4;
+                int* fault = nullptr;
+                if (shown == WHITE) {
+                    fault = &faults.vertexColour;
+                } else if ((shown & 0xFFFFFF) == 0) {
+                    fault = &faults.black;
+                } else if (shown == colourAt(pageX, pageY) && !picture.contains({pageX + 0.5, pageY + 0.5})) {
+                    fault = &faults.fromElsewhere;
+                }
+                if (fault && ++*fault == 1 && faults.first.empty()) {
+                    faults.first = "at " + std::to_string(x) + ", " + std::to_string(y) + " with the picture at " +
+                                   std::to_string(at.x) + ", " + std::to_string(at.y);
+                }
+            }
+        }
+    }
+
+    test::OffscreenDevice _offscreen{WINDOW, "software"};
+    Device& _device = _offscreen.device();
+    std::unique_ptr<DeviceTexture> _page = _device.createTexture(PAGE_WIDTH, PAGE_HEIGHT);
+    std::unique_ptr<DeviceTexture> _plain = _device.createTexture(1, 1);
+};
+
+TEST(SdlDeviceSoftwareTest, PicturesShowOnlyTheirOwnPixelsWhereverTheyLieAtEveryScaleAndMirrored) {
+    const SoftwareCopies::Case cases[] = {
+        {"1.5 to a pixel", 1.5, 1.5, false, false},
+        {"1 to a pixel", 1, 1, false, false},
+        {"2.25 across and 3.7 down", 2.25, 3.7, false, false},
+        {"9.3 to a pixel", 9.3, 9.3, false, false},
+        {"0.7 to a pixel", 0.7, 0.7, false, false},
+        {"1.5, mirrored on the window", -1.5, 1.5, false, false},
+        {"1.5, upside down on the window", 1.5, -1.5, false, false},
+        {"2.6, turned half round on the window", -2.6, -2.6, false, false},
+        {"1.5, mirrored on the page", 1.5, 1.5, true, false},
+        {"3.1, mirrored on the page both ways", 3.1, 3.1, true, true},
+        {"1.25, mirrored on the window and the page", -1.25, 1.25, true, false},
+    };
+    SoftwareCopies copies;
+    for (const auto& [pictureName, picture] : {std::pair{"with a clear border", SoftwareCopies::WITH_A_CLEAR_BORDER},
+                                               std::pair{"amid clear pixels", SoftwareCopies::AMID_CLEAR_PIXELS}}) {
+        for (const SoftwareCopies::Case& c : cases) {
+            const SoftwareCopies::Faults faults = copies.slide(picture, c);
+            const std::string where = std::string(pictureName) + ", " + c.name + ", first " + faults.first;
+            EXPECT_EQ(faults.vertexColour, 0) << where;
+            EXPECT_EQ(faults.fromElsewhere, 0) << where;
+            EXPECT_EQ(faults.black, 0) << where;
+        }
+    }
 }
 
 } // namespace
